@@ -1,0 +1,24 @@
+# Zorvane: `make run` sets everything up and starts the game; `make test`
+# sets everything up and runs every test.
+BUILD ?= build
+GENERATOR ?= Ninja
+
+.PHONY: deps configure build run test clean
+
+deps:
+	@./scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+run: build
+	@./scripts/run-game.sh $(BUILD)/game $(ARGS)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j2 $(CTEST_ARGS)
+
+clean:
+	rm -rf $(BUILD)

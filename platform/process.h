@@ -1,0 +1,65 @@
+// Starting and watching child programs.
+//
+// The game starts each engine program as a process of its own, with an
+// argument vector and a working folder, and must be able to ask whether it
+// still runs, wait for its end and end it when it does not. Programs are
+// started directly (posix_spawn), never through a shell, so no argument text
+// can run a command. Finished children are reaped, also those whose Process
+// object has gone: nothing is left as a zombie.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zv {
+
+class Process {
+public:
+  Process() = default;
+  Process(Process&& other) noexcept;
+  Process& operator=(Process&& other) noexcept;
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  // A child that still runs is left running; it is reaped later (see
+  // ReapFinishedChildren) so that it never stays a zombie.
+  ~Process();
+
+  // Starts `program` with `arguments` (argv[1] onwards; argv[0] is the
+  // program) in `workingFolder` ("" keeps the current folder). A relative
+  // program path is taken relative to the working folder, as if started from
+  // inside it; no search of PATH. On failure the result is not started and
+  // `error` (when given) names the program and the reason.
+  static Process Start(const std::string& program,
+                       const std::vector<std::string>& arguments,
+                       const std::string& workingFolder,
+                       std::string* error = nullptr);
+
+  bool Started() const { return id_ > 0; }
+  int Id() const { return id_; }
+
+  // True while the child runs; reaps it once it has ended.
+  bool IsRunning();
+  // Waits up to `seconds` for the end of the child; true when it has ended.
+  bool WaitFor(double seconds);
+  // Waits for the end of the child without a time limit.
+  void Wait();
+  // Ends the child at once (SIGKILL) and reaps it.
+  void Kill();
+
+  // After the end: the exit status, or 128 + signal number when a signal
+  // ended it; -1 while running or never started.
+  int ExitStatus() const { return exitStatus_; }
+
+private:
+  bool Reap(bool block);
+
+  int id_ = 0;
+  bool ended_ = false;
+  int exitStatus_ = -1;
+};
+
+// Reaps children that ended after their Process object was destroyed.
+// Called by Process itself at every start; callers may call it any time.
+void ReapFinishedChildren();
+
+}  // namespace zv

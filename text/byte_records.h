@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace zv {
+
 class ByteRecords {
 public:
   virtual ~ByteRecords() = default;
@@ -23,3 +25,5 @@ public:
   // Writes bytes from Position() on and leaves the position after them.
   virtual void PutBytes(const char* bytes, std::size_t count) = 0;
 };
+
+}  // namespace zv

@@ -1,6 +1,8 @@
 // The line reader and the text writers.
 #include "text/line_io.h"
 
+namespace zv {
+
 std::string ReadLine(ByteRecords& file) {
   const int32_t length = file.Length();
   if (file.Position() > length) return "\r";
@@ -30,3 +32,5 @@ void WriteLine(ByteRecords& file, const std::string& text) {
 void WriteLines(ByteRecords& file, const std::vector<std::string>& lines) {
   for (const auto& line : lines) WriteLine(file, line);
 }
+
+}  // namespace zv

@@ -10,6 +10,8 @@
 
 #include "text/byte_records.h"
 
+namespace zv {
+
 // The next line from the current position, without its line end; "\r" when
 // the position is already past the end of the file (nothing is read then).
 std::string ReadLine(ByteRecords& file);
@@ -22,3 +24,5 @@ void WriteLine(ByteRecords& file, const std::string& text);
 
 // WriteLine of each entry in order.
 void WriteLines(ByteRecords& file, const std::vector<std::string>& lines);
+
+}  // namespace zv

@@ -8,6 +8,8 @@
 
 #include "text/text.h"
 
+namespace zv {
+
 std::string NumText(double number) {
   if (number == 0) return "0";  // also turns -0 into "0"
   char buffer[40];
@@ -80,3 +82,5 @@ double Distance(std::initializer_list<double> coordinates) {
   for (std::size_t i = 0; i < k; ++i) sum += (second[i] - first[i]) * (second[i] - first[i]);
   return std::sqrt(sum);
 }
+
+}  // namespace zv

@@ -3,6 +3,8 @@
 
 #include "text/text.h"
 
+namespace zv {
+
 std::string CrLf() { return "\r\n"; }
 
 std::string TrimText(const std::string& text) {
@@ -76,3 +78,5 @@ std::string RepeatText(const std::string& text, int count) {
   for (int i = 0; i < count; ++i) result += text;
   return result;
 }
+
+}  // namespace zv

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace zv {
+
 // The two characters CR LF that end every line the system writes.
 std::string CrLf();
 
@@ -65,3 +67,5 @@ double Distance(std::initializer_list<double> coordinates);
 
 // The text repeated count times; "" for count < 1.
 std::string RepeatText(const std::string& text, int count);
+
+}  // namespace zv

@@ -1,21 +1,10 @@
 #include "input/mouse.h"
 
-#include <chrono>
-#include <ctime>
 #include <memory>
 
-namespace {
+#include "platform/clock.h"
 
-// Seconds since local midnight, with millisecond resolution.
-double SecondsSinceMidnight() {
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t t = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  double ms = static_cast<double>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
-}
+namespace {
 
 FakeMouseDevice& StillMouse() {
   static FakeMouseDevice device;
@@ -24,14 +13,14 @@ FakeMouseDevice& StillMouse() {
 
 std::unique_ptr<MouseInput>& Instance() {
   static std::unique_ptr<MouseInput> mouse =
-      std::make_unique<MouseInput>(StillMouse(), SecondsSinceMidnight);
+      std::make_unique<MouseInput>(StillMouse(), zv::SecondsSinceMidnight);
   return mouse;
 }
 
 }  // namespace
 
 void InitInput(MouseDevice& device) {
-  Instance() = std::make_unique<MouseInput>(device, SecondsSinceMidnight);
+  Instance() = std::make_unique<MouseInput>(device, zv::SecondsSinceMidnight);
   MouseInput& mouse = TheMouse();
   device.Acquire();
   mouse.SetClickTime(0.2f);

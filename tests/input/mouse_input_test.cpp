@@ -2,6 +2,7 @@
 // fake mouse with chosen time stamps and a fake time of day.
 
 #include "input/mouse_input.h"
+#include "input/mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,32 @@ TEST_F(MouseInputTest, WaitingClicksAreBounded) {
     mouse.PollMouse();
   }
   EXPECT_EQ(mouse.ClickCount(), MouseInput::MaxWaitingClicks);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProgramMouse, InitInputBindsTheDeviceAndSetsStartValues) {
+  FakeMouseDevice device;
+  InitInput(device);
+  EXPECT_TRUE(device.Acquired());
+  EXPECT_EQ(TheMouse().ClickTimeMs(), 400);
+  device.MoveX(-25, 1);
+  device.MoveY(-50, 2);
+  EXPECT_FLOAT_EQ(MouseX(), -0.1f);
+  EXPECT_FLOAT_EQ(MouseY(), 0.2f);
+  device.Press(0, 10);
+  device.Release(0, 20);
+  PollMouse();
+  ASSERT_EQ(ClickCount(), 1);
+  float x, y;
+  int16_t is_double, button;
+  NextClick(x, y, is_double, button);
+  EXPECT_FLOAT_EQ(y, 0.2f);
+  EXPECT_EQ(ClickCount(), 0);
+  static FakeMouseDevice still;
+  InitInput(still);  // unbind the device that goes out of scope
 }
 
 }  // namespace

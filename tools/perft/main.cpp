@@ -1,0 +1,75 @@
+// perft [--depth N] [MOVE ...]
+//
+// Plays the moves from the start position through the referee, then either
+// counts the move sequences of length N (with the time taken: the referee's
+// benchmark) or lists every allowed move of the side to move and the end
+// flags. A move the referee refuses ends the program with status 2.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tools/perft/perft.h"
+
+namespace {
+
+int Usage(const char* why) {
+  std::fprintf(stderr, "perft: %s\nusage: perft [--depth N] [MOVE ...]   (moves like e2e4, e1g1, e7e8q)\n", why);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zv;
+  int depth = -1;
+  PerftPosition position = StartPosition();
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--depth") {
+      if (i + 1 >= argc) return Usage("--depth needs a number");
+      char* end = nullptr;
+      const long n = std::strtol(argv[++i], &end, 10);
+      if (*end != '\0' || n < 0 || n > 20) return Usage("--depth needs a number from 0 to 20");
+      depth = static_cast<int>(n);
+      continue;
+    }
+    const auto move = ParseMoveText(arg);
+    if (!move) {
+      std::fprintf(stderr, "perft: \"%s\" is not a move in coordinate notation (e2e4, e7e8q)\n", arg.c_str());
+      return 2;
+    }
+    if (position.referee.GameOver()) {
+      std::fprintf(stderr, "perft: move %s refused: the game is over\n", arg.c_str());
+      return 2;
+    }
+    if (SignOf(position.referee.Piece(move->x, move->y)) != position.sideToMove) {
+      std::fprintf(stderr, "perft: move %s refused: no piece of the side to move on %.2s\n", arg.c_str(), arg.c_str());
+      return 2;
+    }
+    if (!position.referee.Erlaubt(move->x, move->y, move->zx, move->zy)) {
+      std::fprintf(stderr, "perft: move %s refused: not allowed by the rules\n", arg.c_str());
+      return 2;
+    }
+    PlayMove(position, *move);
+  }
+
+  if (depth >= 0) {
+    const auto start = std::chrono::steady_clock::now();
+    const uint64_t count = CountMoveSequences(position, depth);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%llu\n", static_cast<unsigned long long>(count));
+    std::printf("time %.3f s, %.0f positions per second\n", seconds, seconds > 0 ? count / seconds : 0.0);
+    return 0;
+  }
+
+  std::vector<std::string> lines;
+  for (const auto& move : AllowedMoves(position)) lines.push_back(MoveText(position, move));
+  std::sort(lines.begin(), lines.end());
+  for (const auto& line : lines) std::printf("%s\n", line.c_str());
+  const Engine& referee = position.referee;
+  std::printf("mate=%d stalemate=%d remis=%d\n", referee.Mate() ? 1 : 0, referee.StaleMate() ? 1 : 0,
+              referee.Remis() ? 1 : 0);
+  return 0;
+}

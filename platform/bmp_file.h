@@ -1,0 +1,20 @@
+#pragma once
+// Our own reader and writer of Windows bitmap files, so textures load (and
+// are checked) the same way with or without a display. Reads uncompressed
+// 1, 4, 8, 16, 24 and 32-bit pictures, bottom-up or top-down; writes 24-bit.
+// Errors throw std::runtime_error with a message naming the file.
+
+#include <string>
+
+#include "platform/image.h"
+
+Image ReadBmpFile(const std::string& path);
+
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+// Only the header: the picture's size in pixels.
+ImageSize ReadBmpSize(const std::string& path);
+
+void WriteBmpFile(const std::string& path, const Image& image);

@@ -1,0 +1,97 @@
+#include "platform/device.h"
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+
+#include "platform/null_device.h"
+
+namespace {
+
+std::atomic<uint64_t> nextDeviceId{1};
+
+// Render states of a freshly set-up device: no lighting, no culling, depth
+// test on, solid fill, no fog.
+const std::pair<RenderState, int32_t> kDefaultStates[] = {
+    {RenderState::ZEnable, 1},      {RenderState::FillMode, 3},
+    {RenderState::CullMode, 1},     {RenderState::FogEnable, 0},
+    {RenderState::FogColor, 0},     {RenderState::FogTableMode, 0},
+    {RenderState::FogStart, 0},     {RenderState::FogEnd, 0x3F800000},  // 1.0f
+    {RenderState::FogDensity, 0x3F800000},
+    {RenderState::RangeFogEnable, 0}, {RenderState::Lighting, 0},
+    {RenderState::FogVertexMode, 0},
+};
+
+int StrideOf(VertexFormat format) {
+  return format == VertexFormat::Textured ? static_cast<int>(sizeof(TexturedVertex))
+                                          : static_cast<int>(sizeof(ColoredVertex));
+}
+
+Device* currentDevice = nullptr;
+
+}  // namespace
+
+Device::Device() : id_(nextDeviceId++) {
+  for (auto& t : transforms_) t = Matrix4::Identity();
+  renderStates_.assign(std::begin(kDefaultStates), std::end(kDefaultStates));
+}
+
+void Device::SetTransform(TransformState which, const Matrix4& matrix) {
+  transforms_[static_cast<int>(which)] = matrix;
+}
+
+const Matrix4& Device::GetTransform(TransformState which) const {
+  return transforms_[static_cast<int>(which)];
+}
+
+void Device::SetRenderState(RenderState state, int32_t value) {
+  for (auto& [s, v] : renderStates_)
+    if (s == state) {
+      v = value;
+      return;
+    }
+  renderStates_.emplace_back(state, value);
+}
+
+int32_t Device::GetRenderState(RenderState state) const {
+  for (const auto& [s, v] : renderStates_)
+    if (s == state) return v;
+  return 0;
+}
+
+void Device::SetTexture(const TextureRef& texture) { texture_ = texture; }
+
+void Device::SetVertexFormat(VertexFormat format) {
+  format_ = format;
+  OnSetVertexFormat(format);
+}
+
+void Device::DrawPrimitiveUP(PrimitiveType type, int primitiveCount, const void* vertices,
+                             int stride) {
+  if (stride != StrideOf(format_))
+    throw std::invalid_argument("DrawPrimitiveUP: stride " + std::to_string(stride) +
+                                " does not fit the vertex format " +
+                                std::to_string(static_cast<int>(format_)));
+  if (primitiveCount < 0)
+    throw std::invalid_argument("DrawPrimitiveUP: negative primitive count");
+  if (primitiveCount == 0) return;
+  if (vertices == nullptr) throw std::invalid_argument("DrawPrimitiveUP: no vertices");
+  DoDraw(type, primitiveCount, vertices);
+}
+
+void Device::DrawStaticGeometry(const StaticGeometry& geometry) {
+  if (geometry.DeviceId() != id_)
+    throw std::logic_error("DrawStaticGeometry: geometry of another device");
+  for (const GeometryDraw& draw : geometry.Draws()) {
+    if (draw.format != format_) SetVertexFormat(draw.format);
+    if (draw.setsTexture) SetTexture(draw.texture);
+    if (draw.primitiveCount > 0) DoDrawStatic(geometry, draw);
+  }
+}
+
+Device& TheDevice() {
+  static NullDevice nullDevice;
+  return currentDevice ? *currentDevice : nullDevice;
+}
+
+void SetDevice(Device* device) { currentDevice = device; }

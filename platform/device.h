@@ -1,0 +1,145 @@
+#pragma once
+// The graphics device everything in the game draws through: one per program,
+// holding the transforms, the render states, the bound texture and the vertex
+// format, and drawing triangle and line primitives straight from memory. The
+// SDL/OpenGL device implements it for the screen; the null device accepts
+// everything without a window so the game logic can be tested headless.
+//
+// The model is the fixed pipeline the game was designed for: no lighting, no
+// culling, depth test on, one texture stage that modulates plain white,
+// linear vertex fog by eye-space depth, left-handed transforms (see matrix.h).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+#include "platform/matrix.h"
+#include "platform/texture.h"
+#include "platform/vertex.h"
+
+enum class TransformState { World, View, Projection };
+
+// Render states with the codes the game's fog and device set-up use.
+enum class RenderState : int32_t {
+  ZEnable = 7,          // 1 depth test on
+  FillMode = 8,         // 3 solid
+  CullMode = 22,        // 1 none
+  FogEnable = 28,       // 0 / 1
+  FogColor = 34,        // 0x00RRGGBB
+  FogTableMode = 35,    // 0 none (vertex fog)
+  FogStart = 36,        // float bits
+  FogEnd = 37,          // float bits
+  FogDensity = 38,      // float bits (no effect with linear fog)
+  RangeFogEnable = 48,  // 0
+  Lighting = 137,       // 0
+  FogVertexMode = 140,  // 3 linear
+};
+constexpr int32_t kFogModeLinear = 3;
+
+// One draw of vertices kept on the device (see StaticGeometry).
+struct GeometryDraw {
+  VertexFormat format = VertexFormat::Textured;
+  PrimitiveType type = PrimitiveType::TriangleList;
+  int primitiveCount = 0;
+  int firstVertex = 0;           // into `textured` or `colored` by format
+  bool setsTexture = false;      // binds `texture` before drawing
+  TextureRef texture;
+};
+
+// Vertices and the draws over them, handed to the device once and then
+// drawn any number of times without sending the vertices again.
+struct GeometryBatch {
+  std::vector<TexturedVertex> textured;
+  std::vector<ColoredVertex> colored;
+  std::vector<GeometryDraw> draws;
+};
+
+class Device;
+
+// Geometry uploaded to one device. Draw it with Device::DrawStaticGeometry
+// on the device that made it.
+class StaticGeometry {
+ public:
+  virtual ~StaticGeometry() = default;
+  const std::vector<GeometryDraw>& Draws() const { return draws_; }
+  uint64_t DeviceId() const { return deviceId_; }
+
+ protected:
+  StaticGeometry(uint64_t deviceId, std::vector<GeometryDraw> draws)
+      : draws_(std::move(draws)), deviceId_(deviceId) {}
+
+ private:
+  std::vector<GeometryDraw> draws_;
+  uint64_t deviceId_;
+};
+
+class Device {
+ public:
+  Device();
+  virtual ~Device() = default;
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  // A number no other device of this run shares (for caches made on it).
+  uint64_t Id() const { return id_; }
+
+  // --- frame ---
+  // Clears colour (0xAARRGGBB) and depth.
+  virtual void Clear(uint32_t color, float depth) = 0;
+  virtual void BeginScene() {}
+  virtual void EndScene() {}
+  // Shows the finished frame.
+  virtual void Present() = 0;
+  // Size of the picture drawn into, in pixels.
+  virtual int BackBufferWidth() const = 0;
+  virtual int BackBufferHeight() const = 0;
+  // The picture drawn so far, rows from the top (0xFFRRGGBB pixels).
+  virtual Image ReadFrame() = 0;
+
+  // --- state ---
+  void SetTransform(TransformState which, const Matrix4& matrix);
+  const Matrix4& GetTransform(TransformState which) const;
+  void SetRenderState(RenderState state, int32_t value);
+  int32_t GetRenderState(RenderState state) const;
+  // Texture stage 0; an empty reference unbinds it.
+  void SetTexture(const TextureRef& texture);
+  const TextureRef& GetTexture() const { return texture_; }
+  void SetVertexFormat(VertexFormat format);
+  VertexFormat GetVertexFormat() const { return format_; }
+
+  // --- drawing ---
+  // Draws `primitiveCount` primitives from `vertices` in the current vertex
+  // format; `stride` must be that format's size (20 textured, 16 coloured).
+  // Throws std::invalid_argument on a mismatch or a negative count.
+  void DrawPrimitiveUP(PrimitiveType type, int primitiveCount, const void* vertices, int stride);
+
+  // Keeps a batch on the device; drawing it replays its draws in order,
+  // leaving the vertex format and texture as the last draw set them.
+  virtual std::unique_ptr<StaticGeometry> CreateStaticGeometry(const GeometryBatch& batch) = 0;
+  void DrawStaticGeometry(const StaticGeometry& geometry);
+
+  // --- resources ---
+  // A texture from a complete mip chain (level 0 first).
+  virtual TextureRef CreateTexture(const std::vector<Image>& mipChain, const std::string& name) = 0;
+
+ protected:
+  // Hooks of the concrete device, called with the state already set.
+  virtual void DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) = 0;
+  virtual void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) = 0;
+  // Told of every SetVertexFormat call (also when the format stays).
+  virtual void OnSetVertexFormat(VertexFormat) {}
+
+ private:
+  uint64_t id_;
+  Matrix4 transforms_[3];
+  std::vector<std::pair<RenderState, int32_t>> renderStates_;
+  TextureRef texture_;
+  VertexFormat format_ = VertexFormat::Textured;
+};
+
+// The process-wide device. A null device until SetDevice installs another;
+// SetDevice(nullptr) returns to the null device. The caller keeps ownership.
+Device& TheDevice();
+void SetDevice(Device* device);

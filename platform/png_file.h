@@ -1,0 +1,9 @@
+#pragma once
+// Writes a picture as a PNG file (RGB, 8 bits per channel). Throws
+// std::runtime_error naming the file when it cannot be written.
+
+#include <string>
+
+#include "platform/image.h"
+
+void WritePngFile(const std::string& path, const Image& image);

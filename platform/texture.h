@@ -1,0 +1,30 @@
+#pragma once
+// A texture owned by the device that made it. Textures are shared by
+// reference: meshes, menus and the texture table hold the same object, and it
+// is released with its last holder. An empty reference means "no texture":
+// surfaces drawn with it are untextured (plain white).
+
+#include <memory>
+#include <string>
+
+class Texture {
+ public:
+  Texture(std::string name, int width, int height)
+      : name_(std::move(name)), width_(width), height_(height) {}
+  virtual ~Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // The file the texture was loaded from (for messages and tests).
+  const std::string& Name() const { return name_; }
+  // Size of the top mip level.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  std::string name_;
+  int width_;
+  int height_;
+};
+
+using TextureRef = std::shared_ptr<Texture>;

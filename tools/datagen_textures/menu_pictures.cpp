@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <cmath>
+
+#include "tools/datagen_common/image.h"
+#include "tools/datagen_common/noise.h"
+#include "tools/datagen_common/paint.h"
+#include "tools/datagen_common/theme.h"
+#include "tools/datagen_textures/textures.h"
+
+namespace datagen {
+
+namespace {
+
+using namespace theme;
+
+// A face the menu writes text on: exactly the panel colour, which is also
+// the ground of the font, so letters show no box.
+void Face(Image& image, int x0, int y0, int x1, int y1) {
+  image.FillRect(x0, y0, x1, y1, kPanel);
+}
+
+void Rivet(Image& image, float cx, float cy, float r) {
+  for (int y = int(cy - r - 1); y <= int(cy + r + 1); ++y) {
+    for (int x = int(cx - r - 1); x <= int(cx + r + 1); ++x) {
+      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::hypot(dx, dy);
+      if (d > r + 0.5f) continue;
+      const float light = std::clamp(0.6f - (dx + dy) / (2 * r), 0.0f, 1.0f);
+      image.Blend(x, y, Mix(kBrassDark, kBrassLight, light), std::clamp(r + 0.5f - d, 0.0f, 1.0f));
+    }
+  }
+}
+
+// Button: a walnut face in a brass frame; the caption is written on the
+// middle 80 percent.
+Image Button() {
+  Image image(512, 64, kPanel);
+  BrassFrame(image, 0, 0, 512, 64, 6);
+  BevelRect(image, 6, 6, 506, 58, 3, -0.35f);
+  Face(image, 9, 9, 503, 55);
+  Rivet(image, 22, 32, 5);
+  Rivet(image, 490, 32, 5);
+  return image;
+}
+
+// Slider: 115 columns of 4 pixels. Columns 0-94 are the track, drawn in
+// pieces left and right of the knob; the knob picture lies in columns
+// 0.85 to 0.99 of the width.
+constexpr int kColumn = 4;
+Image Slider() {
+  Image image(115 * kColumn, 64, kPanel);
+  const int track_end = 95 * kColumn;
+  // A sunken groove with a brass wedge that grows towards the right.
+  for (int x = 0; x < track_end; ++x) {
+    const float t = float(x) / track_end;
+    const float half = 3 + t * 8;
+    for (int y = 32 - 12; y < 32 + 12; ++y) {
+      const float d = std::abs(y + 0.5f - 32);
+      const float cover = std::clamp(half - d + 0.5f, 0.0f, 1.0f);
+      Rgb c = Mix(kPanelDark, Mix(kBrassDark, kBrass, 1 - d / (half + 1)), cover);
+      if (y == 20) c = Scale(kPanelDark, 0.6f);
+      if (y == 43) c = kPanelLight;
+      image.Set(x, y, c);
+    }
+  }
+  // The knob: an upright brass grip with three grooves.
+  const int k0 = int(std::ceil(0.85f * 115 * kColumn)) + 1, k1 = int(0.99f * 115 * kColumn) - 1;
+  BrassFrame(image, k0, 2, k1, 62, 5);
+  for (int y = 7; y < 57; ++y)
+    for (int x = k0 + 5; x < k1 - 5; ++x)
+      image.Set(x, y, Mix(kBrass, kBrassLight, 0.3f * (1 - float(y - 7) / 50)));
+  const int mid = (k0 + k1) / 2;
+  for (int g = -1; g <= 1; ++g) {
+    image.FillRect(mid + g * 10 - 1, 14, mid + g * 10 + 1, 50, kBrassDark);
+    image.FillRect(mid + g * 10 + 1, 14, mid + g * 10 + 2, 50, kBrassLight);
+  }
+  return image;
+}
+
+// Check box: the left half unticked, the right half ticked.
+Image Check() {
+  Image image(128, 64, kPanel);
+  for (int half = 0; half < 2; ++half) {
+    const int x0 = half * 64;
+    BrassFrame(image, x0 + 8, 8, x0 + 56, 56, 5);
+    image.FillRect(x0 + 13, 13, x0 + 51, 51, kPanelDark);
+    BevelRect(image, x0 + 13, 13, x0 + 51, 51, 3, -0.4f);
+  }
+  // The tick, with a dark shadow under it.
+  const Point a{64 + 19, 33}, b{64 + 29, 44}, c{64 + 47, 18};
+  ThickLine(image, {a.x + 1.5f, a.y + 1.5f}, {b.x + 1.5f, b.y + 1.5f}, 7, Scale(kPanelDark, 0.6f));
+  ThickLine(image, {b.x + 1.5f, b.y + 1.5f}, {c.x + 1.5f, c.y + 1.5f}, 7, Scale(kPanelDark, 0.6f));
+  ThickLine(image, a, b, 7, kBrassLight);
+  ThickLine(image, b, c, 7, kBrassLight);
+  return image;
+}
+
+// List: three lines of entries (previous, current, next) in the left
+// 88 percent, the current one between two thin rules; an arrow column on
+// the right, up in its upper half, down in its lower half.
+Image List() {
+  Image image(512, 128, kPanel);
+  const int split = int(0.88f * 512);
+  BrassFrame(image, 0, 0, 512, 128, 6);
+  BevelRect(image, 6, 6, 506, 122, 3, -0.35f);
+  Face(image, 9, 9, split - 3, 119);
+  for (int x = 24; x < split - 18; ++x) {
+    const float fade = std::min({1.0f, (x - 24) / 40.0f, (split - 18 - x) / 40.0f});
+    image.Blend(x, 47, kBrassDark, fade);
+    image.Blend(x, 48, kBrass, fade * 0.8f);
+    image.Blend(x, 80, kBrassDark, fade);
+    image.Blend(x, 81, kBrass, fade * 0.8f);
+  }
+  image.FillRect(split - 3, 6, split + 3, 122, kBrassDark);
+  image.FillRect(split - 1, 6, split + 1, 122, kBrass);
+  image.FillRect(split + 3, 9, 503, 119, kPanelLight);
+  image.FillRect(split + 3, 63, 503, 65, kPanelDark);
+  const float cx = (split + 3 + 503) / 2.0f;
+  FillPolygon(image, {{cx, 20}, {cx + 16, 48}, {cx - 16, 48}}, kBrassLight);
+  FillPolygon(image, {{cx - 16, 80}, {cx + 16, 80}, {cx, 108}}, kBrassLight);
+  return image;
+}
+
+// A framed panel that quick help and info pages put behind their text.
+Image Panel() {
+  Image image(256, 256, kPanel);
+  BrassFrame(image, 0, 0, 256, 256, 5);
+  BevelRect(image, 5, 5, 251, 251, 4, -0.3f);
+  Face(image, 9, 9, 247, 247);
+  for (float corner_x : {16.0f, 240.0f})
+    for (float corner_y : {16.0f, 240.0f}) Rivet(image, corner_x, corner_y, 4);
+  return image;
+}
+
+}  // namespace
+
+void WriteMenuPictures(const std::string& dir) {
+  Button().WriteBmp(dir + "/button.bmp");
+  Slider().WriteBmp(dir + "/slider.bmp");
+  Check().WriteBmp(dir + "/check.bmp");
+  List().WriteBmp(dir + "/list.bmp");
+  Panel().WriteBmp(dir + "/panel.bmp");
+}
+
+}  // namespace datagen

@@ -38,6 +38,7 @@ Device::Device() : id_(nextDeviceId++) {
 
 void Device::SetTransform(TransformState which, const Matrix4& matrix) {
   transforms_[static_cast<int>(which)] = matrix;
+  ++transformSerial_;
 }
 
 const Matrix4& Device::GetTransform(TransformState which) const {
@@ -45,6 +46,7 @@ const Matrix4& Device::GetTransform(TransformState which) const {
 }
 
 void Device::SetRenderState(RenderState state, int32_t value) {
+  ++renderStateSerial_;
   for (auto& [s, v] : renderStates_)
     if (s == state) {
       v = value;

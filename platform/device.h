@@ -130,6 +130,10 @@ class Device {
   virtual void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) = 0;
   // Told of every SetVertexFormat call (also when the format stays).
   virtual void OnSetVertexFormat(VertexFormat) {}
+  // Grow whenever a transform or a render state is set, so a device can tell
+  // cheaply whether it must send them again.
+  uint64_t TransformSerial() const { return transformSerial_; }
+  uint64_t RenderStateSerial() const { return renderStateSerial_; }
 
  private:
   uint64_t id_;
@@ -137,6 +141,8 @@ class Device {
   std::vector<std::pair<RenderState, int32_t>> renderStates_;
   TextureRef texture_;
   VertexFormat format_ = VertexFormat::Textured;
+  uint64_t transformSerial_ = 1;
+  uint64_t renderStateSerial_ = 1;
 };
 
 // The process-wide device. A null device until SetDevice installs another;

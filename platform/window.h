@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/mouse_device.h"
+
 // Virtual-key codes delivered by the window.
 namespace VirtualKey {
 constexpr int Tab = 9;
@@ -60,4 +62,7 @@ class Window {
   virtual void SetFrameCap(bool on) = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // The window's buffered mouse: motion and buttons while the window has
+  // the focus; taken again when the focus returns.
+  virtual MouseDevice& Mouse() = 0;
 };

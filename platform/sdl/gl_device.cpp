@@ -1,0 +1,235 @@
+#include "platform/sdl/gl_device.h"
+
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+GLenum ModeOf(PrimitiveType type) {
+  switch (type) {
+    case PrimitiveType::TriangleList: return GL_TRIANGLES;
+    case PrimitiveType::TriangleStrip: return GL_TRIANGLE_STRIP;
+    case PrimitiveType::LineList: return GL_LINES;
+    case PrimitiveType::LineStrip: return GL_LINE_STRIP;
+  }
+  return GL_TRIANGLES;
+}
+
+size_t StrideOf(VertexFormat format) {
+  return format == VertexFormat::Textured ? sizeof(TexturedVertex) : sizeof(ColoredVertex);
+}
+
+float FloatOfBits(int32_t bits) {
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+class GlTexture : public Texture {
+ public:
+  GlTexture(const std::string& name, int w, int h, GLuint id, GlDevice::AliveFlag alive)
+      : Texture(name, w, h), id_(id), alive_(std::move(alive)) {}
+  ~GlTexture() override {
+    if (*alive_) glDeleteTextures(1, &id_);
+  }
+  GLuint Id() const { return id_; }
+
+ private:
+  GLuint id_;
+  GlDevice::AliveFlag alive_;
+};
+
+// Kept geometry: textured vertices from offset 0, coloured ones behind them.
+class GlGeometry : public StaticGeometry {
+ public:
+  GlGeometry(uint64_t deviceId, std::vector<GeometryDraw> draws, GLuint buffer,
+             size_t coloredOffset, GlDevice::AliveFlag alive)
+      : StaticGeometry(deviceId, std::move(draws)),
+        buffer_(buffer),
+        coloredOffset_(coloredOffset),
+        alive_(std::move(alive)) {}
+  ~GlGeometry() override {
+    if (*alive_) glDeleteBuffers(1, &buffer_);
+  }
+  GLuint Buffer() const { return buffer_; }
+  size_t OffsetOf(VertexFormat f) const { return f == VertexFormat::Textured ? 0 : coloredOffset_; }
+
+ private:
+  GLuint buffer_;
+  size_t coloredOffset_;
+  GlDevice::AliveFlag alive_;
+};
+
+}  // namespace
+
+GlDevice::GlDevice(int width, int height, std::function<void()> swap)
+    : width_(width), height_(height), swap_(std::move(swap)), alive_(std::make_shared<bool>(true)) {
+  program_ = BuildGlProgram();
+  glUseProgram(program_.program);
+  glUniform1i(program_.sampler, 0);
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  stream_ = std::make_unique<GlStreamBuffer>();
+
+  const uint32_t white = 0xFFFFFFFFu;
+  glGenTextures(1, &whiteTexture_);
+  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+}
+
+GlDevice::~GlDevice() {
+  *alive_ = false;
+  stream_.reset();
+  glDeleteTextures(1, &whiteTexture_);
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteProgram(program_.program);
+}
+
+void GlDevice::Clear(uint32_t color, float depth) {
+  glClearColor((color >> 16 & 0xFF) / 255.0f, (color >> 8 & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+               1.0f);
+  glClearDepth(depth);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  presentedSinceClear_ = false;
+}
+
+void GlDevice::Present() {
+  swap_();
+  presentedSinceClear_ = true;
+}
+
+Image GlDevice::ReadFrame() {
+  // Before the swap the frame is in the back buffer; after it, in the front.
+  glReadBuffer(presentedSinceClear_ ? GL_FRONT : GL_BACK);
+  Image raw(width_, height_);
+  glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, raw.pixels.data());
+  Image frame(width_, height_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) frame.At(x, y) = raw.At(x, height_ - 1 - y) | 0xFF000000u;
+  return frame;
+}
+
+TextureRef GlDevice::CreateTexture(const std::vector<Image>& mipChain, const std::string& name) {
+  if (mipChain.empty()) throw std::invalid_argument(name + ": texture without pictures");
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  boundTexture_ = id;
+  for (size_t level = 0; level < mipChain.size(); ++level) {
+    const Image& img = mipChain[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, img.width, img.height, 0,
+                 GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, img.pixels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mipChain.size() - 1));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return std::make_shared<GlTexture>(name, mipChain.front().width, mipChain.front().height, id,
+                                     alive_);
+}
+
+std::unique_ptr<StaticGeometry> GlDevice::CreateStaticGeometry(const GeometryBatch& batch) {
+  size_t texturedBytes = batch.textured.size() * sizeof(TexturedVertex);
+  size_t coloredOffset = (texturedBytes + 15) / 16 * 16;
+  size_t total = coloredOffset + batch.colored.size() * sizeof(ColoredVertex);
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total ? total : 16), nullptr,
+               GL_STATIC_DRAW);
+  if (texturedBytes)
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(texturedBytes),
+                    batch.textured.data());
+  if (!batch.colored.empty())
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(coloredOffset),
+                    static_cast<GLsizeiptr>(batch.colored.size() * sizeof(ColoredVertex)),
+                    batch.colored.data());
+  pointedFormat_ = -1;  // the array buffer binding changed
+  return std::make_unique<GlGeometry>(Id(), batch.draws, buffer, coloredOffset, alive_);
+}
+
+void GlDevice::PointAttributes(GLuint buffer, size_t baseOffset, VertexFormat format) {
+  if (pointedBuffer_ == buffer && pointedOffset_ == baseOffset &&
+      pointedFormat_ == static_cast<int>(format))
+    return;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  const auto stride = static_cast<GLsizei>(StrideOf(format));
+  const auto* base = reinterpret_cast<const char*>(baseOffset);
+  glEnableVertexAttribArray(GlProgram::kPosition);
+  glVertexAttribPointer(GlProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride, base);
+  if (format == VertexFormat::Textured) {
+    glEnableVertexAttribArray(GlProgram::kTexCoord);
+    glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, base + 12);
+    glDisableVertexAttribArray(GlProgram::kColor);
+    glVertexAttrib4f(GlProgram::kColor, 1, 1, 1, 1);
+  } else {
+    glEnableVertexAttribArray(GlProgram::kColor);
+    glVertexAttribPointer(GlProgram::kColor, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          base + 12);
+    glDisableVertexAttribArray(GlProgram::kTexCoord);
+    glVertexAttrib2f(GlProgram::kTexCoord, 0, 0);
+  }
+  pointedBuffer_ = buffer;
+  pointedOffset_ = baseOffset;
+  pointedFormat_ = static_cast<int>(format);
+}
+
+void GlDevice::ApplyState() {
+  if (appliedTransforms_ != TransformSerial()) {
+    Matrix4 worldView = GetTransform(TransformState::World) * GetTransform(TransformState::View);
+    glUniformMatrix4fv(program_.worldView, 1, GL_FALSE, &worldView.m[0][0]);
+    glUniformMatrix4fv(program_.projection, 1, GL_FALSE,
+                       &GetTransform(TransformState::Projection).m[0][0]);
+    appliedTransforms_ = TransformSerial();
+  }
+  if (appliedRenderStates_ != RenderStateSerial()) {
+    if (GetRenderState(RenderState::ZEnable)) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    bool fog = GetRenderState(RenderState::FogEnable) != 0 &&
+               GetRenderState(RenderState::FogVertexMode) == kFogModeLinear;
+    glUniform1i(program_.fogOn, fog ? 1 : 0);
+    glUniform2f(program_.fogRange, FloatOfBits(GetRenderState(RenderState::FogStart)),
+                FloatOfBits(GetRenderState(RenderState::FogEnd)));
+    uint32_t c = static_cast<uint32_t>(GetRenderState(RenderState::FogColor));
+    glUniform3f(program_.fogColor, (c >> 16 & 0xFF) / 255.0f, (c >> 8 & 0xFF) / 255.0f,
+                (c & 0xFF) / 255.0f);
+    appliedRenderStates_ = RenderStateSerial();
+  }
+  bool textured = GetVertexFormat() == VertexFormat::Textured;
+  glUniform1i(program_.textured, textured ? 1 : 0);
+  if (textured) {
+    const auto* texture = dynamic_cast<const GlTexture*>(GetTexture().get());
+    GLuint id = texture ? texture->Id() : whiteTexture_;
+    if (id != boundTexture_) {
+      glBindTexture(GL_TEXTURE_2D, id);
+      boundTexture_ = id;
+    }
+  }
+}
+
+void GlDevice::DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) {
+  ApplyState();
+  const size_t stride = StrideOf(GetVertexFormat());
+  const int count = VertexCountOf(type, primitiveCount);
+  bool orphaned = false;
+  GLint first = stream_->Append(vertices, stride * count, stride, orphaned);
+  PointAttributes(stream_->Name(), 0, GetVertexFormat());
+  glDrawArrays(ModeOf(type), first, count);
+}
+
+void GlDevice::DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) {
+  ApplyState();
+  const auto& g = static_cast<const GlGeometry&>(geometry);
+  PointAttributes(g.Buffer(), g.OffsetOf(draw.format), draw.format);
+  glDrawArrays(ModeOf(draw.type), draw.firstVertex, VertexCountOf(draw.type, draw.primitiveCount));
+}

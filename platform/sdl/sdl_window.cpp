@@ -1,0 +1,184 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/sdl/gl_api.h"
+#include "platform/sdl/gl_device.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_mouse.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Frame pacing: vsync when the driver honours it; otherwise (found by
+// timing the first capped frames) a sleep to one frame per display refresh,
+// 60 per second when the refresh rate is unknown.
+class FramePacer {
+ public:
+  explicit FramePacer(int refreshRate) : period_(1.0 / (refreshRate > 0 ? refreshRate : 60)) {}
+
+  void SetCap(bool on) {
+    cap_ = on;
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+    measured_ = 0;
+    sleeping_ = false;
+    last_ = Clock::now();
+    start_ = last_;
+  }
+
+  // After each swap.
+  void FramePresented() {
+    if (!cap_) return;
+    auto now = Clock::now();
+    if (sleeping_) {
+      double spent = std::chrono::duration<double>(now - last_).count();
+      if (spent < period_) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(period_ - spent));
+        now = Clock::now();
+      }
+    } else if (++measured_ == kProbeFrames) {
+      double average = std::chrono::duration<double>(now - start_).count() / kProbeFrames;
+      sleeping_ = average < 0.75 * period_;
+    }
+    last_ = now;
+  }
+
+ private:
+  static constexpr int kProbeFrames = 30;
+  double period_;
+  bool cap_ = false;
+  bool sleeping_ = false;
+  int measured_ = 0;
+  Clock::time_point last_, start_;
+};
+
+[[noreturn]] void SdlFail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+class SdlWindow : public Window {
+ public:
+  explicit SdlWindow(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) SdlFail("cannot start SDL video");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    SDL_DisplayMode mode{};
+    int refresh = 60;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+      refresh = mode.refresh_rate;
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+    int w = options.width, h = options.height;
+    if (options.fullscreen) {
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      if (mode.w > 0) w = mode.w, h = mode.h;
+    }
+    // A 24-bit depth buffer, or 16 bits where that is refused.
+    for (int depth : {24, 16}) {
+      SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
+      window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, w, h, flags);
+      if (!window_) continue;
+      context_ = SDL_GL_CreateContext(window_);
+      if (context_) break;
+      SDL_DestroyWindow(window_);
+      window_ = nullptr;
+    }
+    if (!window_) SdlFail("cannot open a window with an OpenGL 3.3 context");
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+
+    pacer_ = std::make_unique<FramePacer>(refresh);
+    pacer_->SetCap(options.frameCap);
+    device_ = std::make_unique<GlDevice>(width_, height_, [this] {
+      SDL_GL_SwapWindow(window_);
+      pacer_->FramePresented();
+    });
+    SetDevice(device_.get());
+    mouse_.SetFocus(true);
+  }
+
+  ~SdlWindow() override {
+    mouse_.Unacquire();
+    if (&TheDevice() == device_.get()) SetDevice(nullptr);
+    device_.reset();
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  bool PollEvent(WindowEvent& out) override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          out = {WindowEventType::Close, 0, 0};
+          return true;
+        case SDL_KEYDOWN: {
+          int key = VirtualKeyOfSdlKey(e.key.keysym.sym);
+          if (!key) break;
+          out = {WindowEventType::KeyDown, key, ShiftStateOfSdlMod(e.key.keysym.mod)};
+          return true;
+        }
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            mouse_.SetFocus(false);
+            out = {WindowEventType::FocusLost, 0, 0};
+            return true;
+          }
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            mouse_.SetFocus(true);
+            out = {WindowEventType::FocusGained, 0, 0};
+            return true;
+          }
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            out = {WindowEventType::Close, 0, 0};
+            return true;
+          }
+          break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+          mouse_.Feed(e);
+          break;
+        default:
+          break;
+      }
+    }
+    return false;
+  }
+
+  void Present() override { device_->Present(); }
+
+  void SetFrameCap(bool on) override { pacer_->SetCap(on); }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  MouseDevice& Mouse() override { return mouse_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::unique_ptr<FramePacer> pacer_;
+  std::unique_ptr<GlDevice> device_;
+  SdlMouse mouse_;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> OpenWindow(const WindowOptions& options) {
+  return std::make_unique<SdlWindow>(options);
+}

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace figures {
+namespace zv {
 namespace {
 
 int Sign(int v) { return (v > 0) - (v < 0); }
@@ -93,4 +93,4 @@ std::string BuildMoveScript(int16_t FromX, int16_t FromY, int16_t ToX, int16_t T
   return "stand";
 }
 
-}  // namespace figures
+}  // namespace zv

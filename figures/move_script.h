@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace figures {
+namespace zv {
 
 // Heading 0..7 in steps of 45 degrees, relative to the figure's own forward
 // direction, for a board displacement (dx, dy). White figures face +y, black
@@ -27,4 +27,4 @@ std::string BuildMoveScript(int16_t FromX, int16_t FromY, int16_t ToX, int16_t T
                             int16_t Piece, int16_t Other, int16_t Victim,
                             int16_t RookOfCastling);
 
-}  // namespace figures
+}  // namespace zv

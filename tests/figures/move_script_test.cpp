@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace figures {
+namespace zv {
 namespace {
 
 struct ScriptCase {
@@ -76,4 +76,4 @@ TEST(BuildMoveScript, KnightHeadingsOfAllJumps) {
 }
 
 }  // namespace
-}  // namespace figures
+}  // namespace zv

@@ -1,0 +1,223 @@
+// Reading an army data file.
+//
+// An army data file ("human-ridu.dat": the own army, "-", the opposing army)
+// is a text file of lines ended by LF (a CR before the LF is dropped). Blank
+// lines are skipped. Four kinds of line:
+//
+// 1. Step line: "$", the piece letter ("P" pawn, "H" knight, "B" bishop,
+//    "R" rook, "Q" queen, "K" king) as the very first character after the
+//    "$", "[", the step keyword, "]", the argument, one or more variant tags
+//    "#1", "#2", ..., "=" and the content:
+//        $P[start]#1=pawn_start,$V0.5
+//        $H[rotate1](7)#1#3=knight_turn_7
+//        $Q[hit1]P#2=queen_strike_low,$S3,queen_strike_end
+//        $K[roch](1)#1=king_castle_short
+//    Keywords (any letter case) and their arguments:
+//        start, end                  none
+//        rotate1, rotate2            "(" heading 0..7 ")"
+//        walk                        "(" squares - 1, or a knight's heading, 0..7 ")"
+//        walkdiag                    "(" squares - 1, 0..6 ")"
+//        roch                        "(" castling number 0..3 ")" (the script's "rochade")
+//        hit1, hit2                  letter of the victim, "P".."Q" (a king is never taken)
+//        gothit1, gothit2            letter of the attacker, "P".."K"
+//    The letter may have blanks in front. Variant tag "#v" makes the line
+//    variant v of its step; a line may carry several tags and is then used
+//    for each of them. A move draws a number and plays variant
+//    (number mod VariantCount) + 1 of every step, falling back to variant 1,
+//    where VariantCount is the largest tag of the file. A file without any
+//    tag has one variant: the first line of each step is used.
+//    The content is a list separated by ",": sequence names (keyframe
+//    sequences played one keyframe per time unit) and commands "$" letter
+//    number, letter in any case:
+//        V  move the figure forward by the number (squares)
+//        T  move it up
+//        R  move it to its right
+//        A  turn it about the vertical by the number (radians)
+//        F  set the carried and worn items (an integer bit set)
+//        S  the sound slot that starts with the next sequence
+//    A number of 0 (or none) counts as 1 for V, T, R, A and F. Blanks and
+//    double quotes in the content are dropped; it must contain neither "#"
+//    nor "]".
+// 2. Stand line: a step line with keyword "stand", no argument; its content
+//    is the piece's rest pose. Tags on it only count for VariantCount.
+//        $K[stand]#1=king_rest
+// 3. Sound line: "$S[" slot "]=" file name (the name may be in double
+//    quotes); the WAV file in the game folder becomes sound `slot`.
+//        $S[3]="sword.wav"
+// 4. Keyframe line: any line not starting with "$": a sequence name, then
+//    numbers, all separated by ",". A name other than "0" starts a new
+//    sequence; "0" adds one more keyframe to the sequence of the line before.
+//        pawn_start,0.1,0,0,0,0,1,...
+//        0,0.1,0,0.01,0,0,1,...
+//    Numbers are written like 12, -3, .25, -1.5 or 2e-3. Every keyframe of
+//    an army carries at least the 53 pose values (Ridu figures: then their
+//    tail points, three values each).
+//
+// A line that cannot be read (a keyword without "]", a tag without a number,
+// an argument out of range, no "=", no "," in a keyframe line, a number that
+// does not parse) stops the load with an error naming the file and the line.
+#include <fstream>
+#include <sstream>
+
+#include "figures/army_data.h"
+#include "platform/record_file_name.h"
+#include "text/text.h"
+
+namespace zv {
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Without(const std::string& text, const std::string& drop) {
+  std::string out;
+  for (char c : text)
+    if (drop.find(c) == std::string::npos) out += c;
+  return out;
+}
+
+// A number that fills the whole field (blanks around it allowed).
+float ParseField(const std::string& field) {
+  const std::string trimmed = TrimText(field);
+  if (trimmed.empty()) throw ArmyDataError("empty number");
+  char* end = nullptr;
+  const float value = std::strtof(trimmed.c_str(), &end);
+  if (end != trimmed.c_str() + trimmed.size())
+    throw ArmyDataError("\"" + trimmed + "\" is not a number");
+  return value;
+}
+
+// Splits the bytes of a file into lines the way the game's line reader does:
+// LF ends a line, a CR before it is dropped.
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t lf = bytes.find('\n', start);
+    if (lf == std::string::npos) lf = bytes.size();
+    std::string line = bytes.substr(start, lf - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = lf + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+void ArmyData::ReadStepLine(const std::string& line) {
+  const size_t bracket = line.find(']');
+
+  std::string tags;
+  for (size_t hash = line.find('#'); hash != std::string::npos; hash = line.find('#', hash + 1)) {
+    const double v = NumberAtStart(line.substr(hash + 1));
+    if (v < 1 || v != static_cast<int>(v) || v > 32767)
+      throw ArmyDataError("variant tag \"#\" needs a whole number from 1");
+    tags += "[" + std::to_string(static_cast<int>(v) - 1) + "]";
+    VariantCount = std::max(VariantCount, static_cast<int>(v));
+  }
+
+  const int piece = PieceIndexOfLetter(line);
+  if (piece == 100) return ReadSoundLine(line);
+  if (piece < 0) return;  // not a line of this format: ignored
+  if (bracket == std::string::npos || bracket < 2 || line[1] != '[')
+    throw ArmyDataError("a step line reads $<piece>[<keyword>]...");
+
+  const std::string key = Lower(line.substr(2, bracket - 2));
+  const std::string rest = line.substr(bracket + 1);
+  const std::string content = StepContent(rest);
+  PieceSteps& steps = StepTable[piece];
+  if (key == "stand") {
+    steps.Stand = content;
+    return;
+  }
+  const StepKind kind = StepKindOfFileName(key);
+  if (kind == kStepKinds) return;  // unknown keywords are ignored
+  const StepKindInfo& info = InfoOf(kind);
+
+  int index = 0;
+  if (info.byPiece) {
+    const size_t inner = rest.find(']');
+    index = PieceIndexOfLetter(inner == std::string::npos ? rest : rest.substr(inner + 1));
+  } else if (info.lists > 1) {
+    const size_t open = rest.find('(');
+    const double n = NumberAtStart(open == std::string::npos ? rest : rest.substr(open + 1));
+    index = n == static_cast<int>(n) ? static_cast<int>(n) : -1;
+  }
+  if (index < 0 || index >= info.lists)
+    throw ArmyDataError("the argument of step \"" + key + "\" is out of range 0.." +
+                        std::to_string(info.lists - 1));
+  AppendLine(steps.Lists[kind][index], tags + content);
+}
+
+void ArmyData::ReadSoundLine(const std::string& line) {
+  const size_t open = line.find('[');
+  const size_t eq = line.find('=');
+  if (open == std::string::npos || eq == std::string::npos)
+    throw ArmyDataError("a sound line reads $S[<slot>]=<file>");
+  const double slot = NumberAtStart(line.substr(open + 1));
+  if (slot < 0 || slot > 1000 || slot != static_cast<int>(slot))
+    throw ArmyDataError("sound slot must be a whole number 0..1000");
+  const std::string file = TrimText(Without(line.substr(eq + 1), "\""));
+  if (Sounds.size() < static_cast<size_t>(slot) + 1) Sounds.resize(static_cast<size_t>(slot) + 1);
+  try {
+    Sounds[static_cast<size_t>(slot)] = LoadSound(file);
+  } catch (const std::exception& e) {
+    // A missing sound leaves the army silent in that slot, nothing more.
+    LoadWarnings.push_back(e.what());
+  }
+}
+
+void ArmyData::ReadPoseLine(const std::string& line, int minimumPoseValues) {
+  const size_t comma = line.find(',');
+  if (comma == std::string::npos)
+    throw ArmyDataError("a keyframe line reads <sequence>,<number>,<number>,...");
+  const std::string name = Without(line.substr(0, comma), " ");
+
+  std::vector<float> values;
+  std::stringstream fields(line.substr(comma + 1));
+  std::string field;
+  while (std::getline(fields, field, ','))
+    if (!TrimText(field).empty()) values.push_back(ParseField(field));
+  if (static_cast<int>(values.size()) < minimumPoseValues)
+    throw ArmyDataError("a keyframe needs " + std::to_string(minimumPoseValues) +
+                        " numbers, this one has " + std::to_string(values.size()));
+
+  if (name == "0") {
+    if (PoseSequences.empty())
+      throw ArmyDataError("a continuation line \"0,...\" needs a sequence before it");
+    PoseSequences.back().Frames++;
+  } else {
+    PoseSequences.push_back({name, static_cast<int32_t>(PoseStore.size()), 1});
+  }
+  PoseStore.push_back(static_cast<float>(values.size()));
+  PoseStore.insert(PoseStore.end(), values.begin(), values.end());
+}
+
+void ArmyData::Load(const std::string& name, int minimumPoseValues) {
+  const std::string file = name + ".dat";
+  Name = name;
+  const std::string path = ResolveFileName(file);
+  std::ifstream in(path, std::ios::binary);
+  if (!FileExists(file) || !in) throw ArmyDataError("cannot open the army data file " + file);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+
+  const std::vector<std::string> lines = SplitLines(bytes.str());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    try {
+      if (TrimText(line).empty()) continue;
+      if (line[0] == '$')
+        ReadStepLine(line.substr(1));
+      else
+        ReadPoseLine(line, minimumPoseValues);
+    } catch (const std::exception& e) {
+      throw ArmyDataError(file + ", line " + std::to_string(i + 1) + ": " + e.what());
+    }
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "figures/army_data.h"
+#include "figures/script_expansion.h"
+#include "figures/script_player.h"
+#include "tests/figures/army_fixture.h"
+
+namespace zv {
+namespace {
+
+// Keyframes carry a few numbers only: the tables do not care how many.
+const char* kFixture =
+    "$S[2]=\"step.wav\"\r\n"
+    "$P[stand]=rest\n"
+    "$P[start]#1=a, $V0.5 ,b\n"
+    "$P[start]#3=c\n"
+    "$P[start]#2=a\n"
+    "$P[rotate1](7)#1=turn\n"
+    "$P[hit1]Q#1=$S2,strike\n"
+    "$p[WALK](1)#1#3=\"$a0\",walk2\n"
+    "$H[gothit1] K#1=ouch\n"
+    "$K[roch](1)#1=castle\n"
+    "\n"
+    "rest,0.5,1\n"
+    "a,1,2\n"
+    "0,3,4\n"
+    "b,5\n"
+    "turn,6,,7,\n"
+    "0,8\n"
+    "0,9\n"
+    "c,10\n"
+    "strike, 11\n"
+    "walk2,12\n"
+    "0,-.5e1";
+
+class ArmyDataTest : public GameFolderTest {
+protected:
+  void SetUp() override {
+    GameFolderTest::SetUp();
+    WriteWav("step.wav");
+    WriteFile("test-army.dat", kFixture);
+    army.Load("test-army", 0);
+  }
+  ArmyData army;
+};
+
+TEST_F(ArmyDataTest, LoadsStepsSequencesAndSounds) {
+  EXPECT_EQ(army.VariantCount, 3);
+  const PieceSteps& pawn = army.StepTable[0];
+  EXPECT_EQ(pawn.Stand, "rest");
+  EXPECT_EQ(pawn.Lists[kStepStart][0],
+            (std::vector<std::string>{"[0]a,$V0.5,b", "[2]c", "[1]a"}));
+  EXPECT_EQ(pawn.Lists[kStepRotate1][7], (std::vector<std::string>{"[0]turn"}));
+  EXPECT_EQ(pawn.Lists[kStepHit1][4], (std::vector<std::string>{"[0]$S2,strike"}));
+  EXPECT_EQ(pawn.Lists[kStepWalk][1], (std::vector<std::string>{"[0][2]$a0,walk2"}));
+  EXPECT_EQ(army.StepTable[1].Lists[kStepGotHit1][5], (std::vector<std::string>{"[0]ouch"}));
+  EXPECT_EQ(army.StepTable[5].Lists[kStepRochade][1], (std::vector<std::string>{"[0]castle"}));
+
+  ASSERT_EQ(army.Sounds.size(), 3u);
+  EXPECT_FALSE(army.Sounds[1]);
+  ASSERT_TRUE(army.Sounds[2]);
+  EXPECT_EQ(army.Sounds[2]->Name(), "step.wav");
+
+  struct {
+    const char* name;
+    int frames;
+  } const sequences[] = {{"rest", 1}, {"a", 2}, {"b", 1}, {"turn", 3},
+                         {"c", 1},    {"strike", 1}, {"walk2", 2}, {"A", 0}, {"nope", 0}};
+  for (const auto& s : sequences) EXPECT_EQ(army.SequenceFrames(s.name), s.frames) << s.name;
+
+  // Each keyframe is its count followed by its numbers.
+  const int32_t second = army.KeyframeStart("a", 1);
+  ASSERT_GE(second, 0);
+  EXPECT_EQ(army.PoseStore[second], 2);
+  EXPECT_EQ(army.PoseStore[second + 1], 3);
+  EXPECT_EQ(army.PoseStore[second + 2], 4);
+  const int32_t turn = army.KeyframeStart("turn", 0);
+  EXPECT_EQ(army.PoseStore[turn], 2) << "empty fields and a trailing comma add no number";
+  EXPECT_EQ(army.PoseStore[turn + 2], 7);
+  EXPECT_EQ(army.PoseStore[army.KeyframeStart("turn", 2) + 1], 9);
+  EXPECT_EQ(army.PoseStore[army.KeyframeStart("walk2", 1) + 1], -5);
+  EXPECT_EQ(army.KeyframeStart("turn", 3), -1);
+  EXPECT_EQ(army.KeyframeStart("nope", 0), -1);
+}
+
+TEST_F(ArmyDataTest, SelectsVariantByNumber) {
+  const auto& start = army.StepTable[0].Lists[kStepStart][0];
+  const auto& walk = army.StepTable[0].Lists[kStepWalk][1];
+  struct {
+    const std::vector<std::string>* list;
+    int number;
+    const char* content;
+  } const cases[] = {
+      {&start, 0, "a,$V0.5,b"}, {&start, 1, "a"},        {&start, 2, "c"},
+      {&start, 5, "c"},         {&start, 31999, "a"},    {&walk, 0, "$a0,walk2"},
+      {&walk, 2, "$a0,walk2"},  {&walk, 4, "$a0,walk2"},  // no "[1]": falls back to variant 0
+  };
+  for (const auto& c : cases) EXPECT_EQ(army.SelectVariant(*c.list, c.number), c.content) << c.number;
+
+  ArmyData two;
+  two.ReadStepLine("P[end]#1=first");
+  two.ReadStepLine("P[end]#2=second");
+  EXPECT_EQ(two.VariantCount, 2);
+  EXPECT_EQ(two.SelectVariant(two.StepTable[0].Lists[kStepEnd][0], 5), "second");
+  ArmyData none;
+  none.ReadStepLine("P[end]#2=only");
+  EXPECT_EQ(none.SelectVariant(none.StepTable[0].Lists[kStepEnd][0], 0), "")
+      << "no variant and no variant 0: nothing";
+}
+
+TEST_F(ArmyDataTest, FileWithoutVariantTagsHasOneVariant) {
+  WriteFile("plain.dat", "$P[start]=first\n$P[start]=second\nfirst,1\n");
+  ArmyData plain;
+  plain.Load("plain", 0);
+  EXPECT_EQ(plain.VariantCount, 0);
+  const auto& list = plain.StepTable[0].Lists[kStepStart][0];
+  for (int number : {0, 1, 7, 31999}) EXPECT_EQ(plain.SelectVariant(list, number), "first");
+  EXPECT_EQ(ExpandSteps(plain, 0, "start", 0, 12345).Script, "first");
+}
+
+TEST_F(ArmyDataTest, ExpandsStepsAndCountsEarlierFrames) {
+  const std::string move = "start,rotate1(7),walk(1),rotate2(7),end";
+  struct {
+    const char* commands;
+    int subState, number;
+    const char* script;
+    int earlier;
+  } const cases[] = {
+      {"start,rotate1(7),walk(1),rotate2(7),end", 0, 0, "a,$V0.5,b", 0},
+      {"start,rotate1(7),walk(1),rotate2(7),end", 1, 0, "a,$V0.5,b,turn", 3},
+      {"start,rotate1(7),walk(1),rotate2(7),end", 2, 3, "a,$V0.5,b,turn,$a0,walk2", 6},
+      {"start,rotate1(7),walk(1),rotate2(7),end", 4, 2, "c,turn,$a0,walk2,,", 6},
+      {"START,Hit1(4)", 1, 0, "a,$V0.5,b,$S2,strike", 3},
+      {"stand", 0, 0, "rest", 0},
+  };
+  for (const auto& c : cases) {
+    const StepExpansion e = ExpandSteps(army, 0, c.commands, c.subState, c.number);
+    EXPECT_EQ(e.Script, c.script) << c.commands << " @" << c.subState;
+    EXPECT_EQ(e.EarlierFrames, c.earlier) << c.commands << " @" << c.subState;
+  }
+}
+
+TEST_F(ArmyDataTest, StepWithoutListNamesArmyPieceAndStep) {
+  struct {
+    int piece;
+    const char* commands;
+    int subState;
+    const char* named;
+  } const cases[] = {
+      {0, "start,rotate1(8)", 1, "rotate1(8)"},
+      {2, "walkdiag(7)", 0, "walkdiag(7)"},
+      {1, "hit1(5)", 0, "hit1(5)"},
+      {3, "start,jump(1)", 1, "jump(1)"},
+      {0, "start", 1, "step \"\""},
+      {5, "rochade(-1)", 0, "rochade(-1)"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ExpandSteps(army, c.piece, c.commands, c.subState, 0);
+      ADD_FAILURE() << c.commands << " expanded";
+    } catch (const ArmyDataError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("test-army"), std::string::npos) << message;
+      EXPECT_NE(message.find(std::string("piece ") + "PHBRQK"[c.piece]), std::string::npos) << message;
+      EXPECT_NE(message.find(c.named), std::string::npos) << message;
+    }
+  }
+}
+
+TEST_F(ArmyDataTest, UnreadableLinesNameFileAndLine) {
+  struct {
+    const char* line;
+    const char* why;
+  } const cases[] = {
+      {"no comma here", "keyframe line"},
+      {"seq,1,zz,3", "\"zz\" is not a number"},
+      {"$P[rotate1](8)#1=x", "out of range"},
+      {"$P[walkdiag](7)#1=x", "out of range"},
+      {"$P[hit1]K#1=x", "out of range"},
+      {"$P[gothit2]X#1=x", "out of range"},
+      {"$P[start]#x=y", "variant tag"},
+      {"$P[start]#1 y", "'='"},
+      {"$P start", "$<piece>[<keyword>]"},
+      {"$S[-1]=x.wav", "sound slot"},
+  };
+  for (const auto& c : cases) {
+    WriteFile("bad.dat", std::string("ok,1\n0,2\n") + c.line + "\nlater,3\n");
+    ArmyData bad;
+    try {
+      bad.Load("bad", 0);
+      ADD_FAILURE() << c.line << " loaded";
+    } catch (const ArmyDataError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("bad.dat, line 3: "), std::string::npos) << message;
+      EXPECT_NE(message.find(c.why), std::string::npos) << message;
+    }
+    EXPECT_EQ(bad.SequenceFrames("ok"), 2) << "what was read before stays";
+    EXPECT_EQ(bad.SequenceFrames("later"), 0);
+  }
+
+  WriteFile("first.dat", "0,1\n");
+  ArmyData first;
+  EXPECT_THROW(first.Load("first", 0), ArmyDataError) << "continuation without a sequence";
+  WriteFile("short.dat", "ok,1,2,3\nshort,1,2\n");
+  try {
+    ArmyData shortPose;
+    shortPose.Load("short", 3);
+    ADD_FAILURE() << "short keyframe loaded";
+  } catch (const ArmyDataError& e) {
+    EXPECT_NE(std::string(e.what()).find("short.dat, line 2"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(ArmyDataTest, MissingFileIsAnErrorAndCreatesNothing) {
+  ArmyData missing;
+  try {
+    missing.Load("human-nobody", 0);
+    ADD_FAILURE() << "a missing file loaded";
+  } catch (const ArmyDataError& e) {
+    EXPECT_NE(std::string(e.what()).find("human-nobody.dat"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists("human-nobody.dat"));
+}
+
+TEST_F(ArmyDataTest, MissingSoundLeavesItsSlotSilent) {
+  WriteFile("quiet.dat", "$S[1]=gone.wav\nseq,1\n");
+  ArmyData quiet;
+  quiet.Load("quiet", 0);
+  ASSERT_EQ(quiet.Sounds.size(), 2u);
+  EXPECT_FALSE(quiet.Sounds[1]);
+  ASSERT_EQ(quiet.LoadWarnings.size(), 1u);
+  EXPECT_NE(quiet.LoadWarnings[0].find("gone.wav"), std::string::npos);
+  EXPECT_EQ(quiet.SequenceFrames("seq"), 1);
+}
+
+// --- The script player on the fixture ---
+
+struct Played {
+  PlayedFrame frame;
+  int progress;  // P after the call: 0 means the step has finished
+};
+
+Played Play(const ArmyData& army, const std::string& script, int E, int P, double speed = 0.01,
+            Vector3 D = {0, 0, 1}) {
+  Played p;
+  p.progress = P;
+  p.frame = PlayScript(army, script, E, p.progress, speed, {2.5f, 0, 3.5f}, D, {0, 1, 0});
+  return p;
+}
+
+TEST_F(ArmyDataTest, PlaysOneKeyframePerFrameAndReportsTheStepEnd) {
+  struct {
+    const char* script;
+    int E, P;
+    double speed;
+    const char* sequence;  // "" when nothing is drawn
+    int keyframe;
+    int progressAfter;
+  } const cases[] = {
+      {"a,$V0.5,b", 0, 0, 0.01, "a", 0, 1},
+      {"a,$V0.5,b", 0, 1, 0.01, "a", 1, 2},
+      {"a,$V0.5,b", 0, 2, 0.01, "b", 0, 0},    // last keyframe, no items left
+      {"a,$V0.5,b", 0, 3, 0.01, "", 0, 0},     // past the end
+      {"a,$V0.5,b,turn", 3, 0, 0.01, "turn", 0, 1},
+      {"a,$V0.5,b,turn", 3, 2, 0.01, "turn", 2, 0},
+      {"a,$V0.5,b", 0, 3, 0.005, "a", 1, 4},   // half speed: two frames a keyframe
+      {"a,$V0.5,b", 0, 4, 0.005, "b", 0, 0},
+      {"b,$V1", 0, 0, 0.01, "b", 0, 1},        // a command follows: not finished
+      {"b,$V1", 0, 1, 0.01, "", 0, 0},
+      {"", 0, 0, 0.01, "", 0, 0},
+      {"nope,b", 0, 0, 0.01, "b", 0, 0},        // unknown names count 0 frames
+      {"turn,,", 0, 2, 0.01, "turn", 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + " P=" + std::to_string(c.P));
+    const Played p = Play(army, c.script, c.E, c.P, c.speed);
+    EXPECT_EQ(p.progress, c.progressAfter);
+    EXPECT_EQ(p.frame.Drawn, *c.sequence != '\0');
+    if (*c.sequence) {
+      EXPECT_EQ(p.frame.Keyframe, army.KeyframeStart(c.sequence, c.keyframe));
+    }
+  }
+}
+
+TEST_F(ArmyDataTest, MovementCommandsCarryOverFromEarlierItems) {
+  const float one = 1.0f;
+  struct {
+    const char* script;
+    Vector3 facing;
+    Vector3 base, dir;
+    int equipment;
+  } const cases[] = {
+      {"$V0.5,b", {0, 0, 1}, {2.5f, 0, 4.0f}, {0, 0, 1}, 0},
+      {"$V0.5,b", {0, 0, -1}, {2.5f, 0, 3.0f}, {0, 0, -1}, 0},
+      {"$v,b", {0, 0, 2}, {2.5f, 0, 4.5f}, {0, 0, 1}, 0},    // no amount: 1
+      {"$T2,$R1,b", {0, 0, 1}, {3.5f, 2, 3.5f}, {0, 0, 1}, 0},
+      {"$R1,b", {0, 0, -1}, {1.5f, 0, 3.5f}, {0, 0, -1}, 0},  // black's right is -x
+      {"$A0,b", {0, 0, 1}, {2.5f, 0, 3.5f}, {-std::sin(one), 0, std::cos(one)}, 0},
+      {"$a1.5707963,$V1,b", {0, 0, 1}, {1.5f, 0, 3.5f}, {-1, 0, 0}, 0},
+      {"$F18,b", {0, 0, 1}, {2.5f, 0, 3.5f}, {0, 0, 1}, 18},
+      {"$F0,b", {0, 0, 1}, {2.5f, 0, 3.5f}, {0, 0, 1}, 1},
+      {"$F2.6,$X9,b", {0, 0, 1}, {2.5f, 0, 3.5f}, {0, 0, 1}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Played p = Play(army, c.script, 0, 0, 0.01, c.facing);
+    ASSERT_TRUE(p.frame.Drawn);
+    EXPECT_NEAR(p.frame.Base.x, c.base.x, 1e-5);
+    EXPECT_NEAR(p.frame.Base.y, c.base.y, 1e-5);
+    EXPECT_NEAR(p.frame.Base.z, c.base.z, 1e-5);
+    EXPECT_NEAR(p.frame.Facing.x, c.dir.x, 1e-5);
+    EXPECT_NEAR(p.frame.Facing.z, c.dir.z, 1e-5);
+    EXPECT_EQ(p.frame.Equipment, c.equipment);
+  }
+}
+
+TEST_F(ArmyDataTest, SoundStartsWithTheFirstKeyframeOfItsSequence) {
+  struct {
+    const char* script;
+    int P;
+    int slot;
+  } const cases[] = {
+      {"$S2,strike", 0, 2}, {"$S0,b", 0, 0}, {"$S2,turn", 1, -1},
+      {"$S2,b,turn", 1, -1},  // the selection ends with its sequence
+      {"b,turn", 1, -1},
+  };
+  for (const auto& c : cases) {
+    const Played p = Play(army, c.script, 0, c.P);
+    EXPECT_EQ(p.frame.SoundSlot, c.slot) << c.script << " P=" << c.P;
+  }
+}
+
+}  // namespace
+}  // namespace zv

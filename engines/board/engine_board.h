@@ -1,0 +1,98 @@
+// The search board of an engine program.
+//
+// Each engine program keeps its own copy of the position and decides move
+// legality with the referee's rules (chess/rules.h), so every move it
+// proposes is one the game accepts. There is no move list: wherever a search
+// looks at the moves of a side it runs over the squares x outer, y inner, and
+// for every piece of that side over the 64 targets zx outer, zy inner. All
+// tie-breaks of the searches follow from this order.
+//
+// MoveAllowed is the plain legality test of one pair of squares. The searches
+// use AllowedTargets instead, which finds the same moves of one piece at once
+// by looking only at the squares the piece can reach; its targets, read in
+// ascending bit order (bit 8zx + zy), are exactly the targets for which
+// MoveAllowed holds, in the enumeration order.
+#pragma once
+
+#include <cstdint>
+
+#include "chess/protocol.h"
+#include "chess/rules.h"
+
+namespace zv::engines {
+
+// Everything needed to take a move back.
+struct MoveUndo {
+  int x, y, zx, zy;
+  int16_t from, to;
+  CastleRights rights;
+  int enPassantFile;
+  bool castled;            // the rook moved as well
+  int rookFromX, rookToX;  // on rank zy
+  int16_t rookFrom, rookTo;
+  bool enPassant;          // a pawn was taken en passant
+  int capturedY;
+  int16_t captured;
+};
+
+class EngineBoard {
+public:
+  ChessBoard Board;
+  ::zv::CastleRights CastleRights;
+  int EnPassantFile = kNoEnPassant;
+  // The side whose move is looked at at the current point of the search.
+  int SearchSide = kWhite;
+  // Half-moves to look ahead, at least 1.
+  int SearchDepth = 1;
+  // Set by the host while the engine is held; every search gives up then.
+  bool StopFlag = false;
+
+  // Squares [x][y], the castling transfer table and the en-passant file.
+  void LoadPosition(const protocol::Position& position);
+
+  // The legality test of the move (x, y) -> (zx, zy) of a piece of
+  // SearchSide. Changes nothing.
+  bool MoveAllowed(int x, int y, int zx, int zy);
+
+  // The targets of the piece on (x, y) (a piece of SearchSide) for which
+  // MoveAllowed holds, as bits 8zx + zy.
+  uint64_t AllowedTargets(int x, int y);
+
+  // True at the first allowed move of side in the enumeration order.
+  bool HasLegalMove(int side);
+
+  // Plays the move of SearchSide's piece for the search and takes it back.
+  MoveUndo MakeMove(int x, int y, int zx, int zy);
+  void TakeBack(const MoveUndo& undo);
+
+  // Moves made so far (the positions a search has looked at).
+  uint64_t MovesMade = 0;
+
+  // Number of occupied squares, kept up to date by MakeMove and TakeBack.
+  int OccupiedSquares() const { return occupied_; }
+
+private:
+  void Put(int x, int y, int16_t piece);
+  uint64_t ReachableTargets(int x, int y, int piece);
+  bool KingSafeAfter(int x, int y, int zx, int zy, int kingX, int kingY);
+
+  int occupied_ = 0;
+};
+
+// Calls visit(x, y, zx, zy) for every allowed move of SearchSide in the
+// enumeration order, until visit answers false. False when it was stopped.
+// visit may play moves as long as it takes them back.
+template <class Visit>
+bool ForEachAllowedMove(EngineBoard& board, Visit&& visit) {
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y) {
+      if (SignOf(board.Board(x, y)) != board.SearchSide) continue;
+      for (uint64_t targets = board.AllowedTargets(x, y); targets; targets &= targets - 1) {
+        const int t = __builtin_ctzll(targets);
+        if (!visit(x, y, t >> 3, t & 7)) return false;
+      }
+    }
+  return true;
+}
+
+}  // namespace zv::engines

@@ -1,0 +1,30 @@
+// The one option of the engine programs: the search depth.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engines/board/search_module.h"
+#include "text/text.h"
+
+namespace zv::engines {
+
+void SearchModule::ApplyOptions(const std::string& options) {
+  std::string text = options;
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  text = TrimText(CollapseSpaces(text));
+  // The number stands 12 characters after the name, just behind its "=";
+  // without the name, from the 12th character of the text on.
+  const size_t found = text.find("searchdepth");
+  const size_t start = found == std::string::npos ? 11 : found + 12;
+  double value = start < text.size() ? NumberAtStart(text.substr(start)) : 0.0;
+  if (std::isnan(value)) value = 0;
+  const double scaled = std::clamp((value + 0.125) * 4, -1e6, 1e6);
+  const double nearest = std::nearbyint(scaled);  // halves to the even neighbour
+  board.SearchDepth = static_cast<int>(std::clamp(nearest, 1.0, double(kMaxSearchDepth)));
+}
+
+std::string SearchModule::OptionsText() const {
+  return "searchdepth=" + NumText(board.SearchDepth / 4.0 - 0.125);
+}
+
+}  // namespace zv::engines

@@ -1,0 +1,133 @@
+#include "render/tube.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "render/vectors.h"
+
+namespace {
+
+// Rounds half to even, as every count of the generators is rounded.
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+// One ring of a tube: its vertices in order around the axis.
+struct Ring {
+  int first = 0;  // index of vertex 0 in the tube's vertex scratch
+  int count = 0;  // at least 1 (a ring of no vertices is its centre)
+};
+
+// Scratch reused from call to call so that building a figure does not
+// allocate for its rings.
+struct TubeScratch {
+  std::vector<TexturedVertex> vertices;
+  std::vector<Ring> rings;
+  std::vector<float> sines, cosines;
+};
+
+TubeScratch& Scratch() {
+  thread_local TubeScratch scratch;
+  return scratch;
+}
+
+}  // namespace
+
+int TubeRingSize(int nA, int nB, int rings, int j) {
+  return RoundHalfEven((static_cast<double>(nA) * j + static_cast<double>(nB) * (rings - j)) / rings);
+}
+
+void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector3& p2, float r2,
+             const TextureRef& texture, int16_t nA, int16_t nB, int16_t nRings, float angle0,
+             float angle1, const TubeAxes& axes) {
+  if (nA < 0 || nB < 0 || nRings < 0) {
+    throw std::invalid_argument("MakeTube: negative vertex or ring count");
+  }
+  const int n = nRings != 0 ? nRings : std::abs(nA - nB) + 1;
+
+  Vector3 d = p2 - p1;
+  Vector3 u = axes.U;
+  if (!axes.UseU) u = ScaledToLength(PerpendicularVector(d), 1.0f);
+  Vector3 v = axes.V;
+  if (!axes.UseV) v = ScaledToLength(CrossProduct(u, d), 1.0f);
+
+  TubeScratch& s = Scratch();
+  s.vertices.clear();
+  s.rings.clear();
+  int table_size = -1;  // ring size the sine table was made for
+  for (int j = 0; j <= n; ++j) {
+    const int seg = TubeRingSize(nA, nB, n, j);
+    const int count = std::max(seg, 1);
+    if (count != table_size) {
+      s.sines.resize(count);
+      s.cosines.resize(count);
+      const double step = (static_cast<double>(angle1) - angle0) / count;
+      for (int i = 0; i < count; ++i) {
+        const double w = angle0 + i * step;
+        s.sines[i] = static_cast<float>(std::sin(w));
+        s.cosines[i] = static_cast<float>(std::cos(w));
+      }
+      table_size = count;
+    }
+    const float fj = static_cast<float>(j), fn = static_cast<float>(n);
+    const Vector3 centre = (p1 * fj + p2 * (fn - fj)) / fn;
+    const float radius = seg == 0 ? 0.0f : (r1 * fj + r2 * (fn - fj)) / fn;
+    const Vector3 ru = u * radius, rv = v * radius;
+    const float tu = fj / fn;
+    s.rings.push_back(Ring{static_cast<int>(s.vertices.size()), count});
+    for (int i = 0; i < count; ++i) {
+      const Vector3 p = centre + ru * s.sines[i] + rv * s.cosines[i];
+      s.vertices.push_back(TexturedVertex{p.x, p.y, p.z, tu, static_cast<float>(i) / count});
+    }
+  }
+
+  for (int j = 0; j < n; ++j) {
+    const Ring a = s.rings[j], b = s.rings[j + 1];
+    auto at = [&](const Ring& ring, int i) { return s.vertices[ring.first + i]; };
+    TexturedItem band;
+    band.Texture = texture;
+    std::vector<TexturedVertex>& strip = band.Strip;
+    strip.reserve(2 * std::max(a.count, b.count) + 2);
+    const int m = std::min(a.count, b.count);
+    for (int k = 0; k < m; ++k) {
+      strip.push_back(at(a, k));
+      strip.push_back(at(b, k));
+    }
+    if (b.count < a.count) {
+      // The surplus vertices of ring j fan onto the last vertex of ring j+1.
+      for (int k = b.count; k < a.count; ++k) {
+        strip.push_back(at(a, k));
+        strip.push_back(at(b, b.count - 1));
+      }
+      strip.push_back(at(a, 0));
+      strip.push_back(at(b, 0));
+    } else if (b.count > a.count) {
+      for (int k = a.count; k < b.count; ++k) {
+        strip.push_back(at(b, k));
+        strip.push_back(at(a, a.count - 1));
+      }
+      strip.push_back(at(b, 0));
+      strip.push_back(at(a, 0));
+    } else {
+      strip.push_back(at(a, 0));
+      strip.push_back(at(b, 0));
+    }
+    out.AddItem(std::move(band));
+  }
+}
+
+DrawFieldCollection MakeTube(const Vector3& p1, float r1, const Vector3& p2, float r2,
+                             const TextureRef& texture, int16_t nA, int16_t nB, int16_t nRings,
+                             float angle0, float angle1, const TubeAxes& axes) {
+  DrawFieldCollection out;
+  AddTube(out, p1, r1, p2, r2, texture, nA, nB, nRings, angle0, angle1, axes);
+  return out;
+}
+
+DrawFieldCollection MakeTube(const Vector3& p1, float r1, const Vector3& p2, float r2,
+                             const TextureRef& texture, int16_t nA, int16_t nB, int16_t nRings,
+                             float angle0, float angle1, bool useU, const Vector3& u, bool useV,
+                             const Vector3& v) {
+  return MakeTube(p1, r1, p2, r2, texture, nA, nB, nRings, angle0, angle1,
+                  TubeAxes{useU, u, useV, v});
+}

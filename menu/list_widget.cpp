@@ -1,0 +1,31 @@
+#include "menu/list_widget.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kArrowColumn = 0.88f;
+
+}  // namespace
+
+int ListStep(float relX, float relY) {
+    if (relX > kArrowColumn) return relY >= 0.5f ? -1 : 1;
+    const int band = static_cast<int>(std::floor((relY * 8.0f - 1.0f) / 2.0f));
+    return 1 - band;
+}
+
+int WrapListIndex(double value, int step, int count) {
+    // Halves go to the even neighbour, as integer settings are rounded.
+    const long long index = std::llrint(value);
+    long long moved = (index + step) % count;
+    if (moved < 0) moved += count;
+    return static_cast<int>(moved);
+}
+
+std::string ListWindowText(const std::vector<std::string>& entries, double value) {
+    const int n = static_cast<int>(entries.size());
+    if (n == 0) return std::string();
+    const int current = WrapListIndex(value, 0, n);
+    return entries[WrapListIndex(current, -1, n)] + "\r\n" + entries[current] + "\r\n" +
+           entries[WrapListIndex(current, 1, n)];
+}

@@ -1,0 +1,77 @@
+#include "menu/menu.h"
+
+#include <cmath>
+#include <exception>
+
+#include "menu/text_file.h"
+#include "platform/bmp_file.h"
+#include "render/field_collection.h"
+#include "render/texture_table.h"
+
+namespace {
+
+constexpr int16_t kBrown = 6;
+
+// A picture's size as the picture loader reports it: hundredths of a
+// millimetre at 96 dots per inch.
+long HiMetric(int pixels) { return std::lround(pixels * 2540.0 / 96.0); }
+
+}  // namespace
+
+Menu::Menu(MenuHost& host) : host_(host), geometry_(std::make_unique<DrawFieldCollection>()) {
+    BGround = TextureByColorIndex(kBrown);
+    Width = 2;
+    Height = 2;
+    SetToCenter();
+    LoadLetterList("letter.bmp");
+    caption_ = "menu";
+    StandardOperation = "GameMode";
+    CancelOperation = "GameMode";
+    // A menu without its click is still usable: the sound is left out quietly.
+    try {
+        std::optional<std::string> wav = FindFileIgnoringCase("click.wav");
+        click_ = LoadSound(wav ? *wav : "click.wav");
+        click_->SetVolume(host_.VolumeLong());
+    } catch (const std::exception&) {
+        click_.reset();
+    }
+}
+
+Menu::~Menu() = default;
+
+void Menu::SetToCenter() {
+    Bottom = -Height / 2;
+    LeftBorder = -Width / 2;
+}
+
+void Menu::LoadLetterList(const std::string& Datei) {
+    std::optional<std::string> found = FindFileIgnoringCase(Datei);
+    const std::string file = found ? *found : Datei;
+    const ImageSize size = ReadBmpSize(file);
+    const int width = static_cast<int>(std::lround(HiMetric(size.width) / 10.0));
+    const int height = static_cast<int>(std::lround(HiMetric(size.height) / 10.0));
+    if (width <= 0 || height <= 0) throw std::runtime_error(Datei + ": empty picture");
+    SetLetterList(LoadTexture(file, width, height), 2.333333f * height / width);
+}
+
+void Menu::SetLetterList(TextureRef Textur, float HeightThroughWidth) {
+    letter_texture_ = std::move(Textur);
+    height_through_width_ = HeightThroughWidth;
+}
+
+void Menu::PlayClick() {
+    if (click_) click_->Play();
+}
+
+void Menu::Cancel() {
+    PlayClick();
+    // The command may replace this menu: run it from a copy, and last.
+    const std::string command = CancelOperation;
+    host_.ExecuteCommand(command);
+}
+
+void Menu::Standard() {
+    PlayClick();
+    const std::string command = StandardOperation;
+    host_.ExecuteCommand(command);
+}

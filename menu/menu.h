@@ -1,0 +1,105 @@
+#pragma once
+// A menu screen: the introduction, the main menu, the options, the engine
+// options and every other screen around the board. A menu is loaded from a
+// ".txw" description file, drawn as a flat textured panel just in front of the
+// camera with text in its own bitmap font, and handles the pointer: buttons
+// run command lines, sliders, check boxes and lists change the setting their
+// key names. Enter and Escape run the menu's two command lines.
+//
+// Screen units: x to the right, y upwards, the visible screen spans -1..+1
+// both ways; the pointer position and the menu rectangle use them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menu/menu_host.h"
+#include "menu/menu_vector.h"
+#include "menu/menu_widget.h"
+#include "platform/sound.h"
+#include "platform/texture.h"
+
+class DrawFieldCollection;
+
+class Menu {
+public:
+    // A menu with the creation defaults: no widgets, the brown background over
+    // the whole screen, the font "letter.bmp", caption "menu", and "GameMode"
+    // on Enter and Escape. Loads "click.wav" at the host's current volume.
+    explicit Menu(MenuHost& host);
+    ~Menu();
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    // Loads caption, commands, rectangle, font and widgets from a menu file
+    // in the current folder (names match in any letter case). Throws
+    // MenuFileError naming the file and line when the file, a list file it
+    // names or a picture cannot be read; the widgets read before stay.
+    void LoadFromFile(const std::string& file);
+
+    const std::string& Caption() const { return caption_; }
+
+    // Puts the rectangle's centre at the screen's centre.
+    void SetToCenter();
+
+    // Index of the clickable widget (button, slider, check box, list) under
+    // the point (x, y), the first in file order where several overlap, or -1.
+    // RelX and RelY give the point within the widget tried last, 0..1 from
+    // its left to its right and from its bottom to its top edge.
+    int16_t MouseOverObject(float x, float y, float& RelX, float& RelY) const;
+    int16_t MouseOverObject(float x, float y) const;
+
+    // Handles the oldest waiting click of the mouse, if there is one.
+    void DoClick();
+    // Handles a click at (x, y): the click sound and the widget's action.
+    // Nothing happens (and no sound plays) outside clickable widgets.
+    void ClickAt(float x, float y);
+
+    // Escape: the click sound, then the cancel command line.
+    void Cancel();
+    // Enter: the click sound, then the standard command line.
+    void Standard();
+
+    // Places the panel in front of the eye (view direction and up given) and
+    // draws it; with `rebuild` the geometry is made anew from the widgets.
+    void Draw(MenuVector eye, MenuVector direction, MenuVector up, bool rebuild);
+
+    // The font: the letter bitmap and a character's height through its width.
+    void LoadLetterList(const std::string& Datei);
+    void SetLetterList(TextureRef Textur, float HeightThroughWidth);
+    float HeightThroughWidth() const { return height_through_width_; }
+    const TextureRef& LetterTexture() const { return letter_texture_; }
+
+    // The widgets in file order.
+    const std::vector<MenuWidget>& Widgets() const { return widgets_; }
+    int WidgetCount() const { return static_cast<int>(widgets_.size()); }
+
+    // The click sound; empty when "click.wav" could not be loaded.
+    const SoundRef& ClickSound() const { return click_; }
+
+    // The panel's geometry as last built by Draw.
+    const DrawFieldCollection& Geometry() const { return *geometry_; }
+
+    std::string StandardOperation;
+    std::string CancelOperation;
+    float Width = 2, Height = 2;
+    float LeftBorder = -1, Bottom = -1;
+    TextureRef BGround;
+
+private:
+    void LoadWidget(const std::string& file, int lineNumber, const std::string& kind,
+                    std::string fields);
+    TextureRef LoadPicture(const std::string& file, int lineNumber, const std::string& picture);
+    void ChangeValue(MenuWidget& widget, double value);
+    void RebuildGeometry(MenuVector corner, MenuVector across, MenuVector down, MenuVector forward);
+    void PlayClick();
+
+    MenuHost& host_;
+    std::string caption_ = "menu";
+    std::vector<MenuWidget> widgets_;
+    TextureRef letter_texture_;
+    float height_through_width_ = 1;
+    std::unique_ptr<DrawFieldCollection> geometry_;
+    SoundRef click_;  // empty when "click.wav" could not be loaded
+};

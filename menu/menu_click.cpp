@@ -1,0 +1,95 @@
+// Hit testing and clicks: buttons run their command line; sliders, check
+// boxes and lists change the setting their key names.
+#include "menu/menu.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "input/mouse.h"
+#include "menu/list_widget.h"
+#include "menu/number_field.h"
+#include "text/text.h"
+
+namespace {
+
+bool Clickable(const std::string& kind) {
+    return kind == "button" || kind == "slider" || kind == "list" || kind == "check";
+}
+
+// Part of the slider's width left and right of the track's ends.
+constexpr double kSliderMargin = 0.2;
+constexpr double kSliderSpan = 0.6;
+
+// A widget value as text. Values come from pointer positions in single
+// precision; six significant digits keep what is meant (".25", not
+// ".249999990065893").
+std::string ValueText(double value) {
+    char digits[32];
+    auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
+    double rounded = value;
+    std::from_chars(digits, written.ptr, rounded);
+    return zv::NumText(rounded);
+}
+
+}  // namespace
+
+int16_t Menu::MouseOverObject(float x, float y, float& RelX, float& RelY) const {
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const MenuWidget& w = widgets_[i];
+        const float left = LeftBorder + w.x * Width;
+        const float top = Bottom + (1 - w.y) * Height;
+        RelX = (x - left) / (w.w * Width);
+        RelY = (w.h * Height + (y - top)) / (w.h * Height);
+        // A widget of no width or height cannot be hit (the fractions are NaN
+        // or infinite and fail the comparisons).
+        if (RelX >= 0 && RelX <= 1 && RelY >= 0 && RelY <= 1 && Clickable(w.kind))
+            return static_cast<int16_t>(i);
+    }
+    return -1;
+}
+
+int16_t Menu::MouseOverObject(float x, float y) const {
+    float relX = 0, relY = 0;
+    return MouseOverObject(x, y, relX, relY);
+}
+
+void Menu::DoClick() {
+    if (ClickCount() == 0) return;
+    float x = 0, y = 0;
+    int16_t isDouble = 0, button = 0;
+    NextClick(x, y, isDouble, button);
+    ClickAt(x, y);
+}
+
+void Menu::ClickAt(float x, float y) {
+    float relX = 0, relY = 0;
+    const int16_t index = MouseOverObject(x, y, relX, relY);
+    if (index < 0) return;
+    MenuWidget& widget = widgets_[index];
+    const double v = FieldNumber(widget.value);
+
+    if (widget.kind == "list") {
+        const int n = static_cast<int>(widget.items.size()) - 1;
+        if (n <= 0) return;  // nothing to choose from
+        PlayClick();
+        ChangeValue(widget, WrapListIndex(v, ListStep(relX, relY), n));
+        return;
+    }
+    PlayClick();
+    if (widget.kind == "button") {
+        // The command may replace this menu: run it from a copy, and last.
+        const std::string command = widget.target;
+        host_.ExecuteCommand(command);
+    } else if (widget.kind == "slider") {
+        ChangeValue(widget, std::clamp((relX - kSliderMargin) / kSliderSpan, 0.0, 1.0));
+    } else if (widget.kind == "check") {
+        ChangeValue(widget, v == 0 ? 1.0 : 0.0);
+    }
+}
+
+void Menu::ChangeValue(MenuWidget& widget, double value) {
+    widget.value = ValueText(value);
+    const std::string key = widget.target;
+    host_.SetSetting(key, static_cast<float>(FieldNumber(widget.value)));
+}

@@ -1,0 +1,185 @@
+// Loading menus: creation defaults, header, rectangle, font, widget lines,
+// list files and the errors that name file and line.
+#include <gtest/gtest.h>
+
+#include "menu/menu_error.h"
+#include "menu_fixture.h"
+#include "platform/sound.h"
+
+namespace {
+
+using MenuLoad = MenuFolderTest;
+
+TEST_F(MenuLoad, NewMenuHasTheDefaults) {
+    Menu menu(host);
+    EXPECT_EQ(menu.Caption(), "menu");
+    EXPECT_EQ(menu.StandardOperation, "GameMode");
+    EXPECT_EQ(menu.CancelOperation, "GameMode");
+    EXPECT_FLOAT_EQ(menu.LeftBorder, -1);
+    EXPECT_FLOAT_EQ(menu.Bottom, -1);
+    EXPECT_FLOAT_EQ(menu.Width, 2);
+    EXPECT_FLOAT_EQ(menu.Height, 2);
+    EXPECT_EQ(menu.WidgetCount(), 0);
+    ASSERT_TRUE(menu.LetterTexture());
+    ASSERT_TRUE(menu.ClickSound());
+    EXPECT_EQ(menu.ClickSound()->GetVolume(), -1500);
+
+    menu.Standard();
+    menu.Cancel();
+    EXPECT_EQ(host.commands, (std::vector<std::string>{"GameMode", "GameMode"}));
+    EXPECT_EQ(static_cast<SilentSound&>(*menu.ClickSound()).Plays(), 2);
+}
+
+TEST_F(MenuLoad, FontSizeFollowsThePicture) {
+    // 256 x 96 pixels: 6773 x 2540 hundredths of a millimetre, texture 677 x 254.
+    Menu menu(host);
+    EXPECT_EQ(menu.LetterTexture()->Width(), 677);
+    EXPECT_EQ(menu.LetterTexture()->Height(), 254);
+    EXPECT_NEAR(menu.HeightThroughWidth(), 2.333333 * 254 / 677, 1e-6);
+}
+
+TEST_F(MenuLoad, MissingClickSoundLeavesTheMenuSilent) {
+    std::filesystem::remove("click.wav");
+    Menu menu(host);
+    EXPECT_FALSE(menu.ClickSound());
+    menu.Standard();
+    EXPECT_EQ(host.commands.size(), 1u);
+}
+
+TEST_F(MenuLoad, HeaderTextFields) {
+    auto menu = LoadMenu("Title a#13b;c,ResetView SetMenu_Exit,WriteX;Y\n2,2,c\nbraun.bmp\nletter.bmp\nend\n");
+    EXPECT_EQ(menu->Caption(), "Title a\r\nb,c");
+    EXPECT_EQ(menu->StandardOperation, "ResetView SetMenu_Exit");
+    EXPECT_EQ(menu->CancelOperation, "WriteX,Y");
+}
+
+TEST_F(MenuLoad, EmptyHeaderRunsNothing) {
+    auto menu = LoadMenu("\n2,2,c\n");
+    EXPECT_EQ(menu->Caption(), "");
+    EXPECT_EQ(menu->StandardOperation, "");
+    EXPECT_EQ(menu->CancelOperation, "");
+}
+
+TEST_F(MenuLoad, Rectangle) {
+    struct Case { const char* line; float width, height, left, bottom; };
+    const Case cases[] = {
+        {"2,2,c", 2, 2, -1, -1},
+        {"1,.5,C", 1, 0.5f, -0.5f, -0.25f},
+        {"1,1,0,0", 1, 1, 0, 0},
+        {"2,2", 2, 2, 0, 0},
+        {"1.5,1,-.5,-1", 1.5f, 1, -0.5f, -1},
+    };
+    for (const Case& c : cases) {
+        auto menu = LoadMenu(std::string("cap\n") + c.line + "\nbraun.bmp\nletter.bmp\n");
+        EXPECT_FLOAT_EQ(menu->Width, c.width) << c.line;
+        EXPECT_FLOAT_EQ(menu->Height, c.height) << c.line;
+        EXPECT_FLOAT_EQ(menu->LeftBorder, c.left) << c.line;
+        EXPECT_FLOAT_EQ(menu->Bottom, c.bottom) << c.line;
+    }
+}
+
+TEST_F(MenuLoad, WidgetLinesCommentsAndEnd) {
+    auto menu = LoadMenu(
+        "cap\r\n2,2,c\r\nbraun.bmp\r\nletter.bmp\r\n"
+        "Button:.1,.2,.3,.4,button.bmp,OK,GameMode\r\n"
+        "'button:0,0,1,1,button.bmp,Hidden,ExitZorvane\r\n"
+        "a line without a colon\r\n"
+        "LABEL:0,.5,1,.1,a#13b;c,5\r\n"
+        "frame:0,0,.5,.5\r\n"
+        "End\r\n"
+        "button:0,0,1,1,button.bmp,After,ExitZorvane\r\n");
+    ASSERT_EQ(menu->WidgetCount(), 3);
+    const MenuWidget& button = menu->Widgets()[0];
+    EXPECT_EQ(button.kind, "button");
+    EXPECT_FLOAT_EQ(button.x, 0.1f);
+    EXPECT_FLOAT_EQ(button.y, 0.2f);
+    EXPECT_FLOAT_EQ(button.w, 0.3f);
+    EXPECT_FLOAT_EQ(button.h, 0.4f);
+    EXPECT_EQ(button.value, "OK");
+    EXPECT_EQ(button.target, "GameMode");
+    EXPECT_TRUE(button.texture);
+
+    const MenuWidget& label = menu->Widgets()[1];
+    EXPECT_EQ(label.kind, "label");
+    EXPECT_EQ(label.value, "a\r\nb,c");
+    EXPECT_EQ(label.items, (std::vector<std::string>{"5"}));
+
+    EXPECT_EQ(menu->Widgets()[2].kind, "frame");
+    EXPECT_EQ(menu->MouseOverObject(-0.9f, 0.9f), -1);
+}
+
+TEST_F(MenuLoad, SettingWidgetsShowTheCurrentValue) {
+    host.settings = {{"gamespeed", 0.5}, {"nosound", -1}, {"armycombinations", 2}};
+    WriteFile("playable.txt", "human-human\nhuman-ridu\nridu-human\n");
+    auto menu = LoadMenu(
+        "cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
+        "slider:0,0,1,.1,slider.bmp,gamespeed\n"
+        "check:0,.2,.1,.1,button.bmp,nosound\n"
+        "list:0,.4,1,.2,button.bmp,armycombinations,PLAYABLE.TXT\n"
+        "list:0,.7,1,.2,button.bmp,whitesqr,playable.txt\n");
+    ASSERT_EQ(menu->WidgetCount(), 4);
+    EXPECT_EQ(menu->Widgets()[0].target, "gamespeed");
+    EXPECT_EQ(menu->Widgets()[0].value, ".5");
+    EXPECT_EQ(menu->Widgets()[1].value, "-1");
+    const MenuWidget& list = menu->Widgets()[2];
+    EXPECT_EQ(list.value, "2");
+    EXPECT_EQ(list.items,
+              (std::vector<std::string>{"PLAYABLE.TXT", "human-human", "human-ridu", "ridu-human"}));
+    EXPECT_EQ(menu->Widgets()[3].value, "0");
+}
+
+TEST_F(MenuLoad, EngineWrittenMenu) {
+    host.settings = {{"AdvancedWhiteEngineOptions_searchdepth", 0.25}};
+    std::filesystem::copy_file("button.bmp", "mmain.bmp");
+    WriteFile("menu_AdvancedWhiteEngineOptions.txw",
+              "Engine,WriteAdvancedWhiteEngineOptions SetMenu_EngineOptions,SetMenu_EngineOptions\r\n"
+              "2,2,c\r\nbraun.bmp\r\nletter.bmp\r\n"
+              "picture:0,0,1,.1,mmain.bmp\r\n"
+              "button:.3,.9,.4,.09,button.bmp,OK,WriteAdvancedWhiteEngineOptions SetMenu_EngineOptions\r\n"
+              "label:.05,.25,.4,.05,Calculation Depth\r\n"
+              "slider:.05,.3,.4,.1,slider.bmp,AdvancedWhiteEngineOptions_searchdepth\r\n"
+              "end\r\n");
+    Menu menu(host);
+    menu.LoadFromFile("menu_advancedwhiteengineoptions.txw");
+    ASSERT_EQ(menu.WidgetCount(), 4);
+    EXPECT_EQ(menu.Widgets()[2].items, (std::vector<std::string>{""}));
+    EXPECT_EQ(menu.Widgets()[3].value, ".25");
+    EXPECT_EQ(menu.Widgets()[1].target, "WriteAdvancedWhiteEngineOptions SetMenu_EngineOptions");
+}
+
+TEST_F(MenuLoad, ErrorsNameFileAndLine) {
+    struct Case { const char* widgets; const char* file; int line; const char* mention; int kept; };
+    const Case cases[] = {
+        {"button:0,0,1,1,button.bmp,A,B\nlist:0,0,1,1,button.bmp,key,nolist.txt\n",
+         "menu_test.txw", 6, "nolist.txt", 1},
+        {"picture:0,0,1,1,missing.bmp\n", "menu_test.txw", 5, "missing.bmp", 0},
+    };
+    for (const Case& c : cases) {
+        WriteFile("menu_test.txw", std::string("cap\n2,2,c\nbraun.bmp\nletter.bmp\n") + c.widgets);
+        Menu menu(host);
+        try {
+            menu.LoadFromFile("menu_test.txw");
+            ADD_FAILURE() << "no error for " << c.widgets;
+        } catch (const MenuFileError& e) {
+            EXPECT_EQ(e.File(), c.file);
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_NE(std::string(e.what()).find(c.mention), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(menu.WidgetCount(), c.kept);
+    }
+}
+
+TEST_F(MenuLoad, MissingMenuFileAndFont) {
+    Menu menu(host);
+    EXPECT_THROW(menu.LoadFromFile("menu_none.txw"), MenuFileError);
+    WriteFile("menu_test.txw", "cap\n2,2,c\nbraun.bmp\nnofont.bmp\n");
+    try {
+        menu.LoadFromFile("menu_test.txw");
+        ADD_FAILURE() << "no error";
+    } catch (const MenuFileError& e) {
+        EXPECT_EQ(e.Line(), 4);
+        EXPECT_NE(std::string(e.what()).find("nofont.bmp"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "figures/army_object.h"
+
+#include "figures/script_expansion.h"
+#include "figures/script_player.h"
+
+namespace zv {
+
+const std::string& TypePattern(int figur) {
+  static const std::string kPatterns[7] = {"   ", "   ", " 1 ", "1 1", " 2 ", "2 2", "212"};
+  return kPatterns[figur >= 1 && figur <= 6 ? figur : 0];
+}
+
+void ArmyObject::GameType(const std::string& Wert) {
+  data_.Clear();
+  gameType_ = Wert;
+  data_.Name = Wert;
+  data_.Load(Wert, MinimumPoseValues());
+}
+
+void ArmyObject::SetVolume(int16_t Wert) {
+  for (size_t i = 1; i < data_.Sounds.size(); ++i)
+    if (data_.Sounds[i]) data_.Sounds[i]->SetVolume(Wert);
+}
+
+const DrawFieldCollection* ArmyObject::CachedFigure(int FeldX, int FeldY) const {
+  if (FeldX < 0 || FeldX > 7 || FeldY < 0 || FeldY > 7) return nullptr;
+  return poseCache_[FeldX * 8 + FeldY].get();
+}
+
+void ArmyObject::Draw(int16_t Figur, int16_t Weiss, int16_t SubState, int16_t Fortschritt,
+                      int16_t Number, int16_t FeldX, int16_t FeldY, const std::string& Commands,
+                      bool Recalc, bool& Ready) {
+  if (Figur < 1 || Figur > 6)
+    throw ArmyDataError("army " + gameType_ + ": no piece type " + std::to_string(Figur));
+  if (FeldX < 0 || FeldX > 7 || FeldY < 0 || FeldY > 7)
+    throw ArmyDataError("army " + gameType_ + ": no square " + std::to_string(FeldX) + "," +
+                        std::to_string(FeldY));
+  const int piece = Figur - 1;
+  const StepExpansion expansion = ExpandSteps(data_, piece, Commands, SubState, Number);
+  const float facing = (Weiss & 1) ? 1.0f : -1.0f;
+
+  std::unique_ptr<DrawFieldCollection>& slot = poseCache_[FeldX * 8 + FeldY];
+  if (!slot) slot = std::make_unique<DrawFieldCollection>();
+
+  if (Recalc) {
+    slot->Clear();
+    int progress = Fortschritt;
+    const Vector3 base{FeldX + 0.5f, 0, FeldY + 0.5f};
+    const PlayedFrame frame = PlayScript(data_, expansion.Script, expansion.EarlierFrames, progress,
+                                         gameSpeed_, base, {0, 0, facing}, {0, 1, 0});
+    if (frame.Drawn)
+      DrawPose(frame.Keyframe, frame.Equipment, frame.Base, frame.Facing, frame.Up,
+               TypePattern(Figur), *slot);
+    if (frame.SoundSlot >= 0 && size_t(frame.SoundSlot) < data_.Sounds.size() &&
+        data_.Sounds[frame.SoundSlot]) {
+      try {
+        data_.Sounds[frame.SoundSlot]->Play();
+      } catch (const std::exception&) {
+        // A sound that cannot start is not worth stopping the game for.
+      }
+    }
+    Ready = progress == 0;
+  } else {
+    Ready = Fortschritt == 0 && expansion.EarlierFrames == 0;
+  }
+  slot->Draw();
+}
+
+}  // namespace zv

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "figures/army_object.h"
+#include "tests/figures/army_fixture.h"
+
+namespace zv {
+namespace {
+
+// An army whose figure is a single triangle at the base point, pointing
+// along the facing: enough to see where and how a keyframe was drawn.
+class MarkerArmy : public ArmyObject {
+public:
+  void DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
+                const std::string& typePattern, DrawFieldCollection& out) const override {
+    lastIndex = index;
+    lastEquipment = Equipment;
+    lastPattern = typePattern;
+    DrawFieldCollection marker;
+    std::vector<float> values = {1, 0, 0, 3};
+    for (const Vector3& p : {B, Vector3{B.x + D.x, B.y + D.y, B.z + D.z},
+                             Vector3{B.x + U.x, B.y + U.y, B.z + U.z}})
+      values.insert(values.end(), {p.x, p.y, p.z, 0, 0});
+    values.push_back(0);
+    marker.GetVal(values, {nullptr, nullptr});
+    out.Add(marker);
+  }
+  mutable int32_t lastIndex = -1;
+  mutable int lastEquipment = -1;
+  mutable std::string lastPattern;
+
+protected:
+  int MinimumPoseValues() const override { return 1; }
+};
+
+const char* kArmy =
+    "$S[1]=hit.wav\n"
+    "$S[3]=\"step.wav\"\n"
+    "$P[stand]#1=rest\n"
+    "$K[stand]#1=$F5,rest\n"
+    "$P[start]#1=$S3,go,$V1\n"
+    "$P[end]#1=rest\n"
+    "rest,1\n"
+    "go,2\n"
+    "0,3\n";
+
+class ArmyObjectTest : public GameFolderTest {
+protected:
+  void SetUp() override {
+    GameFolderTest::SetUp();
+    WriteWav("hit.wav");
+    WriteWav("step.wav");
+    WriteFile("marker-marker.dat", kArmy);
+    army.GameType("marker-marker");
+  }
+  const TexturedVertex& FirstVertex(int x, int y) {
+    return army.CachedFigure(x, y)->TexturedItems().at(0).Strip.at(0);
+  }
+  MarkerArmy army;
+};
+
+TEST_F(ArmyObjectTest, FigureAtRestIsBuiltOnceAndRedrawnFromTheCache) {
+  EXPECT_EQ(army.GameType(), "marker-marker");
+  bool ready = false;
+  army.Draw(1, 1, 0, 0, 0, 2, 5, "stand", true, ready);
+  EXPECT_TRUE(ready);
+  ASSERT_NE(army.CachedFigure(2, 5), nullptr);
+  ASSERT_EQ(army.CachedFigure(2, 5)->TexturedItems().size(), 1u);
+  EXPECT_FLOAT_EQ(FirstVertex(2, 5).x, 2.5f);
+  EXPECT_FLOAT_EQ(FirstVertex(2, 5).z, 5.5f);
+  EXPECT_EQ(army.lastPattern, "   ");
+
+  // Without Recalc the cached figure stays as it is, and the step counts as
+  // finished only at its very start.
+  army.lastIndex = -1;
+  ready = false;
+  army.Draw(1, 1, 0, 0, 0, 2, 5, "stand", false, ready);
+  EXPECT_TRUE(ready);
+  EXPECT_EQ(army.lastIndex, -1);
+  EXPECT_EQ(army.CachedFigure(2, 5)->TexturedItems().size(), 1u);
+  army.Draw(1, 1, 1, 0, 0, 2, 5, "start,end", false, ready);
+  EXPECT_FALSE(ready) << "a later step has earlier frames";
+  army.Draw(1, 1, 0, 3, 0, 2, 5, "start,end", false, ready);
+  EXPECT_FALSE(ready);
+  EXPECT_EQ(army.CachedFigure(3, 3), nullptr);
+}
+
+TEST_F(ArmyObjectTest, WhiteAndBlackDifferOnlyInFacing) {
+  bool ready = false;
+  army.Draw(6, 1, 0, 0, 0, 0, 0, "stand", true, ready);
+  EXPECT_EQ(army.lastEquipment, 5);
+  EXPECT_EQ(army.lastPattern, "212");
+  army.Draw(6, 0, 0, 0, 0, 7, 7, "stand", true, ready);
+  const auto& white = army.CachedFigure(0, 0)->TexturedItems()[0].Strip;
+  const auto& black = army.CachedFigure(7, 7)->TexturedItems()[0].Strip;
+  EXPECT_FLOAT_EQ(white[1].z - white[0].z, 1);
+  EXPECT_FLOAT_EQ(black[1].z - black[0].z, -1);
+  EXPECT_FLOAT_EQ(black[0].x, 7.5f);
+  army.Draw(6, 2, 0, 0, 0, 7, 7, "stand", true, ready);  // only bit 0 counts
+  EXPECT_FLOAT_EQ(army.CachedFigure(7, 7)->TexturedItems()[0].Strip[1].z, 6.5f);
+}
+
+TEST_F(ArmyObjectTest, PlaysTheScriptAndItsSoundOnce) {
+  auto* step = dynamic_cast<SilentSound*>(army.Data().Sounds.at(3).get());
+  ASSERT_NE(step, nullptr);
+  bool ready = true;
+  for (int16_t frame : {0, 1}) {
+    army.Draw(1, 1, 0, frame, 7, 4, 1, "start,end", true, ready);
+    EXPECT_FALSE(ready) << frame;  // "$V1" still follows the sequence
+    EXPECT_FLOAT_EQ(FirstVertex(4, 1).z, 1.5f);
+  }
+  EXPECT_EQ(step->Plays(), 1);
+  army.Draw(1, 1, 0, 2, 7, 4, 1, "start,end", true, ready);
+  EXPECT_TRUE(ready);
+  EXPECT_TRUE(army.CachedFigure(4, 1)->TexturedItems().empty()) << "nothing to show past the end";
+  // The next step replays the move: the figure now stands one square on.
+  army.Draw(1, 1, 1, 0, 7, 4, 1, "start,end", true, ready);
+  EXPECT_TRUE(ready);
+  EXPECT_FLOAT_EQ(FirstVertex(4, 1).z, 2.5f);
+  EXPECT_EQ(step->Plays(), 1);
+}
+
+TEST_F(ArmyObjectTest, VolumeReachesEverySoundButSlotZero) {
+  army.Data().Sounds[0] = std::make_shared<SilentSound>("zero.wav");
+  army.SetVolume(-1500);
+  EXPECT_EQ(army.Data().Sounds[0]->GetVolume(), 0);
+  EXPECT_EQ(army.Data().Sounds[1]->GetVolume(), -1500);
+  EXPECT_EQ(army.Data().Sounds[3]->GetVolume(), -1500);
+  EXPECT_FALSE(army.Data().Sounds[2]);
+
+  WriteFile("silent-silent.dat", "rest,1\n");
+  MarkerArmy silent;
+  silent.GameType("silent-silent");
+  silent.SetVolume(-200);  // no sounds: nothing happens
+  EXPECT_EQ(silent.Data().Sounds.size(), 1u);
+}
+
+TEST_F(ArmyObjectTest, BadCallsAndFilesAreErrors) {
+  bool ready = false;
+  EXPECT_THROW(army.Draw(0, 1, 0, 0, 0, 0, 0, "stand", true, ready), ArmyDataError);
+  EXPECT_THROW(army.Draw(1, 1, 0, 0, 0, 8, 0, "stand", true, ready), ArmyDataError);
+  EXPECT_THROW(army.Draw(1, 1, 0, 0, 0, 0, 0, "walk(9)", true, ready), ArmyDataError);
+  MarkerArmy missing;
+  EXPECT_THROW(missing.GameType("ridu-nobody"), ArmyDataError);
+  EXPECT_EQ(missing.GameType(), "ridu-nobody");
+  EXPECT_FALSE(std::filesystem::exists("ridu-nobody.dat"));
+}
+
+TEST(TypePattern, InsigniaOfEachPieceType) {
+  const char* patterns[] = {"   ", " 1 ", "1 1", " 2 ", "2 2", "212"};
+  for (int figur = 1; figur <= 6; ++figur) EXPECT_EQ(TypePattern(figur), patterns[figur - 1]);
+}
+
+}  // namespace
+}  // namespace zv

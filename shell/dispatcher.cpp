@@ -1,0 +1,78 @@
+// The command dispatcher: every menu button, the Enter and Escape of a menu,
+// several keys and the start-up run command lines through ExecuteCommand.
+// Verbs are compared case-sensitively; unknown verbs and empty commands are
+// skipped.
+
+#include <cctype>
+
+#include "menu/menu.h"
+#include "shell/command_line.h"
+#include "shell/form.h"
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+void Form1::ExecuteCommand(const std::string& line) {
+  for (const std::string& command : SplitCommandLine(line)) {
+    if (!command.empty()) RunCommand(command);
+  }
+}
+
+void Form1::SetMenu(const std::string& name) {
+  if (Menu) retiredMenus_.push_back(std::move(Menu));
+  Menu = std::make_unique<::Menu>(*this);
+  Menu->LoadFromFile("menu_" + Lower(name) + ".txw");
+  Mode = 2;
+}
+
+void Form1::RunCommand(const std::string& command) {
+  ShellCommand c = SplitVerb(command);
+  const std::string& verb = c.Verb;
+  if (verb == "ExitZorvane") {
+    Beenden();
+  } else if (verb == "GameMode") {
+    Mode = 0;
+  } else if (verb == "Close") {
+    if (Menu) retiredMenus_.push_back(std::move(Menu));
+  } else if (verb == "SetMenu") {
+    SetMenu(c.Argument);
+  } else if (verb == "SetMenuInfo") {
+    SetMenu("Info");
+  } else if (verb == "SetReturnMenuMain") {
+    ReturnMenu = "SetMenu_Main";
+  } else if (verb == "OnReturn") {
+    ReturnMenu = c.Argument;
+  } else if (verb == "ResetOptions") {
+    ResetOptions();
+  } else if (verb == "ChkArmyChange") {
+    SetNewArmy();
+  } else if (verb == "CloseEngines") {
+    Spieler1.Engine->CloseEngine();
+    Spieler2.Engine->CloseEngine();
+  } else if (verb == "OpenEngines") {
+    Spieler1.Engine->OpenEngine(1, -1);
+    Spieler2.Engine->OpenEngine(-1, -1);
+  } else if (verb == "WriteAdvancedWhiteEngineOptions") {
+    Spieler1.Engine->WriteOptions();
+  } else if (verb == "LoadAdvancedWhiteEngineOptions") {
+    Spieler1.Engine->LoadOptions();
+  } else if (verb == "WriteAdvancedBlackEngineOptions") {
+    Spieler2.Engine->WriteOptions();
+  } else if (verb == "LoadAdvancedBlackEngineOptions") {
+    Spieler2.Engine->LoadOptions();
+  } else if (verb == "ResetGame") {
+    ResetGame();
+  } else if (verb == "SetViewWhite") {
+    SetViewWhite();
+  } else if (verb == "SetViewBlack") {
+    SetViewBlack();
+  } else if (verb == "ResetView") {
+    ResetView();
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What the game shell asks of one side's engine link: start and end the
+// engine program, exchange its options, hand it a position, start, watch and
+// hold a search and read the move it found. The program uses the link of the
+// rules class; tests put in a recording fake.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "chess/rules.h"
+
+class EngineLink {
+ public:
+  virtual ~EngineLink() = default;
+  virtual void OpenEngine(int16_t Spl, int16_t Index) = 0;
+  virtual void CloseEngine() = 0;
+  virtual int16_t EngineIndex() const = 0;
+  virtual void EngineIndex(int16_t index) = 0;
+  virtual float Options(const std::string& Bezeichnung) = 0;
+  virtual void Options(const std::string& Bezeichnung, float Wert) = 0;
+  virtual void WriteOptions() = 0;
+  virtual void LoadOptions() = 0;
+  virtual void GetField(const zv::SquareTable& board, const zv::CastleTable& roch,
+                        int16_t enpass) = 0;
+  virtual void StartMoveSearch() = 0;
+  virtual float SearchProgress() = 0;
+  virtual bool MoveSearchCompleted() = 0;
+  virtual int16_t FoundMove() = 0;
+  virtual void AbordMoveSearch() = 0;
+  virtual bool Searching() const = 0;
+};
+
+namespace zv {
+class LogFile;
+}
+
+// The link to a real engine program, writing its steps to the game's log.
+std::unique_ptr<EngineLink> MakeEngineLink(zv::LogFile& log);

@@ -1,0 +1,67 @@
+// Drawing one frame: the camera, the board, the figures, what the current
+// mode shows (cursor marks, the menu panel or the search progress) and the
+// mouse pointer.
+
+#include "menu/menu.h"
+#include "input/mouse.h"
+#include "platform/device.h"
+#include "render/texture_table.h"
+#include "shell/form.h"
+#include "text/text.h"
+
+namespace {
+
+Vector3 ToVector(const ViewVector& v) { return {v.x, v.y, v.z}; }
+MenuVector ToMenuVector(const ViewVector& v) { return {v.x, v.y, v.z}; }
+
+}  // namespace
+
+void Form1::DrawScene() {
+  Device& device = TheDevice();
+  ViewVector e = Eye(), d = ViewDirection();
+  Vector3 eye = ToVector(e), at{e.x + d.x, e.y + d.y, e.z + d.z};
+  SetCamera(eye, at);
+  device.SetTransform(TransformState::View, LookAtLH(eye, at, {0, 1, 0}));
+  device.Clear(0xFF000000u, 1.0f);
+  device.BeginScene();
+  device.SetVertexFormat(VertexFormat::Textured);
+  Board->Draw();
+  DrawFigures();
+  int16_t hover = ModeDrawing();
+  DrawPointer(hover);
+  device.EndScene();
+  platform_.Present();
+}
+
+int16_t Form1::ModeDrawing() {
+  switch (Mode) {
+    case 0:
+      if (ClickCount() > 0) Mode = 1;  // the click stays for mode 1
+      return 0;
+    case 1:
+      MouseMoveEntry();
+      return 0;
+    case 2: {
+      float x = MouseX(), y = MouseY();
+      ::Menu& menu = CurrentMenu();
+      int16_t hover = menu.MouseOverObject(x, y) >= 0 ? 1 : 0;
+      // The pointer's position is logged only when it changes.
+      std::string position = zv::NumText(x) + " " + zv::NumText(y);
+      if (position != lastPointerLine_) {
+        Log(position);
+        lastPointerLine_ = position;
+      }
+      ViewVector e = Eye(), d = ViewDirection();
+      menu.Draw(ToMenuVector(e), ToMenuVector(d), {0, 1, 0}, true);
+      menu.DoClick();
+      return hover;
+    }
+    case 3:
+      DrawSearchProgress();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void Form1::DrawPointer(int16_t) {}

@@ -1,0 +1,73 @@
+// The flow of a game: a new game, the armies of the chosen combination, the
+// end-of-game check and the start of an engine's search.
+
+#include <stdexcept>
+
+#include "chess/engine.h"
+#include "platform/record_file.h"
+#include "shell/form.h"
+#include "text/line_io.h"
+
+void Form1::ResetGame() {
+  // A fresh rules object: the end flags of a finished game must not stay.
+  Engine = std::make_unique<zv::Engine>();
+  Engine->ResetField();
+  Engine->SendField(Displayed, DisplayedRoch, DisplayedEnpass);
+  Records = zv::AnimationRecords();
+  Records.MarkAllForRebuild();
+  SideToMove = 1;
+  HasSelection = false;
+}
+
+void Form1::SetNewArmy() {
+  if (ArmyCombination == ArmyCombinationApplied) return;
+  zv::RecordFile file;
+  if (!file.Open("playable.txt", 1, zv::FileCreation::MustExist))
+    throw std::runtime_error(file.Error());
+  std::string line;
+  const std::string endOfFile = "\r";
+  int index = -1;
+  while (index < ArmyCombination) {
+    line = zv::ReadLine(file);
+    ++index;
+    if (line == endOfFile) break;
+  }
+  file.Close();
+  std::size_t dash = line.find('-');
+  std::string white = line.substr(0, dash);
+  std::string black = dash == std::string::npos ? std::string() : line.substr(dash + 1);
+  if (std::unique_ptr<Army> army = Army::Create(white)) {
+    army->Load(white + "-" + black);
+    Spieler1.Figuren = std::move(army);
+  }
+  if (std::unique_ptr<Army> army = Army::Create(black)) {
+    army->Load(black + "-" + white);
+    Spieler2.Figuren = std::move(army);
+  }
+  ApplyVolume();
+  Records.MarkAllForRebuild();
+  ArmyCombinationApplied = ArmyCombination;
+}
+
+bool Form1::AnyFigureBusy() const {
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y)
+      if (Displayed[x][y] != 0 && Records.At(x, y).Mode != zv::kModeAtRest) return true;
+  return false;
+}
+
+void Form1::CheckGameEnd() {
+  if (Engine->Mate()) ExecuteCommand("SetMenu_Matt");
+  if (Engine->StaleMate()) ExecuteCommand("SetMenu_Patt");
+  if (Engine->GameOver()) HasSelection = false;
+}
+
+void Form1::StartEngineMove() {
+  CheckGameEnd();
+  if (Engine->GameOver()) return;
+  EngineLink& link = *CurrentPlayer().Engine;
+  link.AbordMoveSearch();
+  link.GetField(Displayed, DisplayedRoch, DisplayedEnpass);
+  link.StartMoveSearch();
+  Mode = 3;
+}

@@ -1,0 +1,151 @@
+// The main loop: one pass per frame. Each pass does the work of the current
+// mode (keys, camera motion, engine polling), draws the frame, writes the
+// heartbeat and lets the window deliver its events. The modes are 0 free
+// view, 1 board cursor, 2 menu, 3 engine thinking.
+
+#include <iostream>
+
+#include "menu/menu.h"
+#include "platform/clock.h"
+#include "shell/form.h"
+#include "shell/key_codes.h"
+#include "shell/stop_signals.h"
+
+int Form1::MainLoop() {
+  try {
+    for (;;) Pass();
+  } catch (const ShellEnded& end) {
+    FinishShutdown();
+    return end.Status;
+  } catch (const std::exception& e) {
+    return EndAfterError(e.what());
+  }
+}
+
+int Form1::EndAfterError(const std::string& what) {
+  // An error in a pass must not leave the engine programs running: log it,
+  // shut down as "ExitZorvane" would, and tell the user.
+  Log("!Fehler: " + what);
+  std::cerr << "zorvane: " << what << "\n";
+  try {
+    FinishShutdown();
+  } catch (const std::exception& e) {
+    std::cerr << "zorvane: " << e.what() << "\n";
+  }
+  return 1;
+}
+
+void Form1::Pass() {
+  retiredMenus_.clear();
+  if (StopRequested()) Beenden();
+  ModeWork(Mode);
+  DrawScene();
+  Beat.WriteHeartbeat(zv::SecondsSinceMidnight());
+  PumpEvents();
+}
+
+void Form1::PumpEvents() {
+  WindowEvent event;
+  bool close = false;
+  while (platform_.PollEvent(event)) {
+    if (event.type == WindowEventType::KeyDown) KeyDown(event.keyCode, event.shift);
+    if (event.type == WindowEventType::Close) close = true;
+  }
+  if (close) ExecuteCommand("ExitZorvane");
+}
+
+void Form1::KeyDown(int keyCode, int shift) { Keys.AddKey(keyCode, shift); }
+
+void Form1::ModeWork(int16_t m) {
+  int16_t shift = 0;
+  if (m == 0 || m == 1) {
+    if (!ReturnMenu.empty()) {
+      std::string command = ReturnMenu;
+      ReturnMenu.clear();
+      ExecuteCommand(command);
+      return;
+    }
+    if (MouseButton() == 0 && MouseCamera) EdgeTurn(PointerX(), PointerY());
+    if (AnyFigureBusy()) return;  // keys wait until the figures are done
+    int key = KeyCodeOf(Inkey(shift));
+    Travel(GameSpeed);
+    if (Mode != 0)
+      BoardCursorKey(key, shift);
+    else
+      FreeViewKey(key, shift);
+  } else if (m == 2) {
+    int key = KeyCodeOf(Inkey(shift));
+    if (key == kKeyEscape)
+      CurrentMenu().Cancel();
+    else if (key == kKeyEnter)
+      CurrentMenu().Standard();
+  } else if (m == 3) {
+    EngineThinkingWork();
+  }
+}
+
+void Form1::FreeViewKey(int key, int16_t shift) {
+  switch (key) {
+    case 0:
+      return;
+    case kKeyEscape:
+      ExecuteCommand("ResetView SetMenu_Exit");
+      Mode = 2;
+      return;
+    case kKeySpace:
+      Mode = 1;
+      return;
+    case kKeyM:
+      Mode = 2;
+      return;
+    case kKeyF1:
+      ExecuteCommand("SetMenu_QuickHelp");
+      return;
+    case kKeyTab:
+      StartEngineMove();
+      return;
+    case kKeyW:
+      ExecuteCommand("SetViewWhite");
+      return;
+    case kKeyB:
+      ExecuteCommand("SetViewBlack");
+      return;
+    default:
+      CameraKey(key, shift, GameSpeed);
+  }
+}
+
+void Form1::BoardCursorKey(int key, int16_t) {
+  switch (key) {
+    case kKeyEscape:
+      Mode = 0;
+      HasSelection = false;
+      return;
+    case kKeyLeft:
+      CursorX = static_cast<int16_t>((CursorX + 7) % 8);
+      return;
+    case kKeyRight:
+      CursorX = static_cast<int16_t>((CursorX + 1) % 8);
+      return;
+    case kKeyUp:
+      CursorY = static_cast<int16_t>((CursorY + 1) % 8);
+      return;
+    case kKeyDown:
+      CursorY = static_cast<int16_t>((CursorY + 7) % 8);
+      return;
+    case kKeyTab:
+      StartEngineMove();
+      return;
+    case kKeyEnter:
+      EnterOnBoard();
+      return;
+    case kKeySpace:
+      Mode = 0;
+      return;
+    case kKeyM:
+      Mode = 2;
+      return;
+    default:
+      return;
+  }
+}

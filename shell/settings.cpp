@@ -1,0 +1,93 @@
+// The setting keys menus read and set: each key names a live value of the
+// game (game speed, mouse, board colours, army combination, engines, engine
+// options, sound). Settings live only in memory; a new start begins with the
+// defaults.
+
+#include "input/mouse.h"
+#include "shell/form.h"
+#include "shell/setting_key.h"
+
+namespace {
+
+double Flag(bool on) { return on ? -1.0 : 0.0; }
+
+}  // namespace
+
+void Form1::ResetOptions() {
+  GameSpeed = 0.01f;
+  TheMouse().SetSensitivity(0.004f);
+  MouseCamera = true;
+  MouseMoves = true;
+}
+
+double Form1::GetSetting(const std::string& key) {
+  SettingKey k = ResolveSettingKey(key);
+  const std::string& n = k.Name;
+  if (n == "gamespeed") return (static_cast<double>(GameSpeed) - 0.002) * 62.5;
+  if (n == "mousesensitivity") return (static_cast<double>(TheMouse().Sensitivity()) - 0.002) * 250;
+  if (n == "armycombinations") return ArmyCombinationApplied;
+  if (n == "whitesqr") return Board->WhiteIndex();
+  if (n == "blacksqr") return Board->BlackIndex();
+  if (n == "groundsqr") return Board->GroundIndex();
+  if (n == "borderindex") return Board->BorderIndex();
+  if (n == "usemouseforcamera") return Flag(MouseCamera);
+  if (n == "usemouseformoves") return Flag(MouseMoves);
+  if (n == "whiteengineindex") return Spieler1.Engine->EngineIndex();
+  if (n == "blackengineindex") return Spieler2.Engine->EngineIndex();
+  if (n == "advancedwhiteengineoptions") return Spieler1.Engine->Options(k.Rest);
+  if (n == "advancedblackengineoptions") return Spieler2.Engine->Options(k.Rest);
+  if (n == "soundvolume") return Volume();
+  if (n == "nosound") return NoSound();
+  return 0;
+}
+
+void Form1::SetSetting(const std::string& key, float v) {
+  SettingKey k = ResolveSettingKey(key);
+  const std::string& n = k.Name;
+  if (n == "gamespeed") {
+    GameSpeed = v * 0.016f + 0.002f;
+  } else if (n == "mousesensitivity") {
+    TheMouse().SetSensitivity(v / 250 + 0.002f);
+  } else if (n == "armycombinations") {
+    ArmyCombination = WholeSetting(v);
+  } else if (n == "whitesqr") {
+    Board->SetColorsByIndex(WholeSetting(v), -1, -1, -1);
+  } else if (n == "blacksqr") {
+    Board->SetColorsByIndex(-1, WholeSetting(v), -1, -1);
+  } else if (n == "groundsqr") {
+    Board->SetColorsByIndex(-1, -1, WholeSetting(v), -1);
+  } else if (n == "usemouseforcamera") {
+    MouseCamera = v != 0;
+  } else if (n == "usemouseformoves") {
+    MouseMoves = v != 0;
+  } else if (n == "whiteengineindex" || n == "blackengineindex") {
+    bool white = n == "whiteengineindex";
+    EngineLink& link = *(white ? Spieler1 : Spieler2).Engine;
+    link.CloseEngine();
+    link.EngineIndex(WholeSetting(v));
+    link.OpenEngine(white ? 1 : -1, -1);
+  } else if (n == "advancedwhiteengineoptions") {
+    Spieler1.Engine->Options(k.Rest, v);
+  } else if (n == "advancedblackengineoptions") {
+    Spieler2.Engine->Options(k.Rest, v);
+  } else if (n == "soundvolume") {
+    Volume(v);
+  } else if (n == "nosound") {
+    NoSound(v);
+  }
+}
+
+void Form1::Volume(float v) {
+  Sound.Volume(v);
+  ApplyVolume();
+}
+
+void Form1::NoSound(float v) {
+  Sound.NoSound(v);
+  ApplyVolume();
+}
+
+void Form1::ApplyVolume() {
+  for (Player* p : {&Spieler1, &Spieler2})
+    if (p->Figuren) p->Figuren->SetVolume(Sound.VolumeLong());
+}

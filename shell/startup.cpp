@@ -1,0 +1,89 @@
+// Start-up and shutdown of the game: the log, the exchange files of earlier
+// runs, the devices, the first game and the introduction menu; at the end
+// the engine programs are closed and the devices released.
+
+#include <iostream>
+
+#include "menu/menu.h"
+#include "platform/record_file_name.h"
+#include "render/texture_table.h"
+#include "shell/form.h"
+
+namespace {
+
+// Files the engine programs and the game exchange; a run starts without them.
+const char* const kExchangeFiles[] = {
+    "eng_in_1.dat",  "eng_in_-1.dat", "eng_out_1.dat",
+    "eng_out_-1.dat", "eng_io.dat",    "menu_AdvancedWhiteEngineOptions.txw",
+    "menu_AdvancedBlackEngineOptions.txw",
+};
+
+}  // namespace
+
+int Form1::Load() {
+  try {
+    StartUp();
+  } catch (const ShellEnded& end) {
+    FinishShutdown();
+    return end.Status;
+  } catch (const std::exception& e) {
+    return EndAfterError(e.what());
+  }
+  return MainLoop();
+}
+
+void Form1::StartUp() {
+  if (!log_.Open("test.txt")) std::cerr << "zorvane: " << log_.Error() << "\n";
+  Log("Start");
+  for (const char* file : kExchangeFiles) zv::DeleteFile(file);
+  platform_.InitGraphics();
+  platform_.InitInput();
+  platform_.InitSound();
+  LoadTextures();
+  SetFog(8, 32, 13158600, 0.004f);
+  NewSession(false);
+  ExecuteCommand("SetMenu_Introduction");
+  Mode = 2;
+  ExecuteCommand("ResetOptions");
+}
+
+void Form1::NewSession(bool closeEngines) {
+  if (closeEngines) ExecuteCommand("CloseEngines");
+  ExecuteCommand("OpenEngines");
+  ArmyCombinationApplied = -1;
+  ArmyCombination = 0;
+  ExecuteCommand("ChkArmyChange");
+  Board->SetColorsByIndex(-1, -1, -1, -1);
+  ExecuteCommand("ResetGame");
+  Mode = 0;
+  ExecuteCommand("ResetView");
+}
+
+void Form1::Beenden() {
+  if (!shutdownBegun_) {
+    shutdownBegun_ = true;
+    Log("Beenden");
+    ExecuteCommand("CloseEngines");
+  }
+  throw ShellEnded{0};
+}
+
+void Form1::FinishShutdown() {
+  if (ended_) return;
+  if (!shutdownBegun_) {
+    shutdownBegun_ = true;
+    Log("Beenden");
+    ExecuteCommand("CloseEngines");
+  }
+  ended_ = true;
+  // What holds textures or sounds goes before the devices do.
+  retiredMenus_.clear();
+  Menu.reset();
+  Spieler1.Figuren.reset();
+  Spieler2.Figuren.reset();
+  Board.reset();
+  ShutdownDirectX();
+  platform_.Shutdown();
+  Log("Ende");
+  log_.Close();
+}

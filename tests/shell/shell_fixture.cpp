@@ -1,0 +1,106 @@
+#include "shell_fixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/bmp_file.h"
+#include "render/texture_table.h"
+#include "shell/stop_signals.h"
+
+namespace {
+
+void WriteWav(const std::string& name) {
+  // A valid, very short 8-bit mono wave file.
+  std::string data(8, '\x80');
+  std::ostringstream s;
+  auto u32 = [&](uint32_t v) { s.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { s.write(reinterpret_cast<const char*>(&v), 2); };
+  s << "RIFF";
+  u32(36 + static_cast<uint32_t>(data.size()));
+  s << "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(8000);
+  u32(8000);
+  u16(1);
+  u16(8);
+  s << "data";
+  u32(static_cast<uint32_t>(data.size()));
+  s << data;
+  std::ofstream(name, std::ios::binary) << s.str();
+}
+
+void WriteBmp(const std::string& name, int w, int h) {
+  Image image(w, h);
+  WriteBmpFile(name, image);
+}
+
+}  // namespace
+
+void ShellFolderTest::SetUp() {
+  previous_ = std::filesystem::current_path();
+  std::string base = (std::filesystem::temp_directory_path() / "zv-shell-XXXXXX").string();
+  folder_ = mkdtemp(base.data());
+  std::filesystem::current_path(folder_);
+  WriteBmp("letter.bmp", 64, 24);
+  WriteWav("click.wav");
+  for (const char* t : {"gruen.bmp", "braun.bmp", "grau.bmp", "stdschwarz.bmp", "gelb.bmp",
+                        "hblau.bmp", "rot.bmp", "hgruen.bmp", "stdweiss.bmp", "haut.bmp",
+                        "gruenbraun.bmp", "button.bmp", "slider.bmp"})
+    WriteBmp(t, 4, 4);
+  LoadTextures();
+  for (const char* m : {"exit", "quickhelp", "main", "info", "matt", "patt", "introduction"}) {
+    WriteFile(std::string("menu_") + m + ".txw",
+              std::string(m) + ",GameMode,GameMode\r\n2,2,c\r\nbraun.bmp\r\nletter.bmp\r\n"
+              "button:.3,.4,.4,.2,button.bmp,OK,GameMode\r\nend\r\n");
+  }
+  WriteFile("playable.txt", "human-ridu\r\nridu-human\r\n");
+  SetStopRequested(false);
+}
+
+void ShellFolderTest::TearDown() {
+  form.reset();
+  SetStopRequested(false);
+  std::filesystem::current_path(previous_);
+  std::filesystem::remove_all(folder_);
+}
+
+void ShellFolderTest::WriteFile(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
+}
+
+std::string ShellFolderTest::ReadFile(const std::string& name) const {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> ShellFolderTest::LogTexts() const {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadFile("test.txt"));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t p = line.find(": ");
+    if (p != std::string::npos) lines.push_back(line.substr(p + 2));
+  }
+  return lines;
+}
+
+Form1& ShellFolderTest::MakeForm() {
+  form = std::make_unique<Form1>(platform, [this](zv::LogFile&) {
+    auto link = std::make_unique<FakeLink>(calls);
+    (whiteLink_ ? blackLink_ : whiteLink_) = link.get();
+    return link;
+  });
+  form->LogBook().Open("test.txt");
+  return *form;
+}
+
+void ShellFolderTest::Passes(int n) {
+  for (int i = 0; i < n; ++i) form->Pass();
+}

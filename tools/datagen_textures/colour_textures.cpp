@@ -22,7 +22,7 @@ struct ColourTexture {
 // hgruen 10; haut and gruenbraun are taken by file name only.
 const ColourTexture kTable[] = {
     {"gruen.bmp", 0x2F7A36, Grain::kMottled, 0.11f},
-    {"braun.bmp", 0x422B1B, Grain::kBrushed, 0.10f},
+    {"braun.bmp", 0x422B1B, Grain::kBrushed, 0.07f},
     {"grau.bmp", 0xA8ABAF, Grain::kBrushed, 0.12f},
     {"gelb.bmp", 0xE3BC3A, Grain::kMottled, 0.07f},
     {"hblau.bmp", 0x5C9BE6, Grain::kCloth, 0.12f},

@@ -56,6 +56,9 @@ void Form1::SetSetting(const std::string& key, float v) {
     Board->SetColorsByIndex(-1, WholeSetting(v), -1, -1);
   } else if (n == "groundsqr") {
     Board->SetColorsByIndex(-1, -1, WholeSetting(v), -1);
+  } else if (n == "borderindex") {
+    // The walls are chosen like the squares and the ground.
+    Board->SetColorsByIndex(-1, -1, -1, WholeSetting(v));
   } else if (n == "usemouseforcamera") {
     MouseCamera = v != 0;
   } else if (n == "usemouseformoves") {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/record_file_name.h"
+
 void Sound::SetVolume(int32_t level) {
   volume_ = std::clamp(level, -10000, 0);
   VolumeChanged();
@@ -17,13 +19,15 @@ double AmplitudeOfLevel(int32_t level) {
   return std::pow(10.0, level / 2000.0);
 }
 
-void CheckWavFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
+std::string CheckWavFile(const std::string& file) {
+  std::string path = zv::ResolveFileName(file);
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(file + ": cannot open the sound file");
   char head[12] = {};
   in.read(head, sizeof head);
   if (in.gcount() != 12 || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
     throw std::runtime_error(file + ": not a WAV sound file");
+  return path;
 }
 
 SoundRef NullAudio::LoadSound(const std::string& file) {

@@ -63,9 +63,10 @@ class SilentSound : public Sound {
 // Linear amplitude factor (0..1) of an attenuation level.
 double AmplitudeOfLevel(int32_t level);
 
-// Throws std::runtime_error naming the file unless it starts like a WAV file
-// ("RIFF" ... "WAVE").
-void CheckWavFile(const std::string& file);
+// The file's path as found (letter case ignored, see record_file_name.h).
+// Throws std::runtime_error naming the file unless it exists and starts like
+// a WAV file ("RIFF" ... "WAVE").
+std::string CheckWavFile(const std::string& file);
 
 // The process-wide audio device: null audio until SetAudio installs another;
 // SetAudio(nullptr) returns to it. The caller keeps ownership.

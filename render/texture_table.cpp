@@ -6,6 +6,7 @@
 #include "platform/bmp_file.h"
 #include "platform/device.h"
 #include "platform/image.h"
+#include "platform/record_file_name.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TextureRef LoadTexture(const std::string& file, int width, int height) {
   if (width < 1 || height < 1)
     throw std::runtime_error(file + ": bad texture size " + std::to_string(width) + "x" +
                              std::to_string(height));
-  Image picture = ReadBmpFile(file);
+  Image picture = ReadBmpFile(zv::ResolveFileName(file));
   return TheDevice().CreateTexture(BuildMipChain(ScaleImage(picture, width, height)), file);
 }
 

@@ -65,8 +65,8 @@ class MixerAudio : public AudioDevice {
   }
 
   SoundRef LoadSound(const std::string& file) override {
-    CheckWavFile(file);
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    std::string path = CheckWavFile(file);
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) throw std::runtime_error(file + ": cannot load the sound: " + Mix_GetError());
     return std::make_shared<MixerSound>(file, chunk, alive_);
   }

@@ -1,0 +1,113 @@
+#include "render/spielfeld.h"
+
+#include <stdexcept>
+
+#include "platform/device.h"
+#include "platform/record_file.h"
+#include "render/flat_shapes.h"
+#include "render/texture_table.h"
+#include "text/line_io.h"
+
+namespace {
+
+constexpr int kTextureSize = 128;
+
+// Square (c, r) as two triangles: (c,0,r), (c+1,0,r), (c,0,r+1),
+// (c+1,0,r+1), then copies of the second and third vertex. One texture spans
+// the whole board (tu = x/8, tv = z/8).
+void AppendSquare(std::vector<TexturedVertex>& out, int c, int r) {
+  auto v = [](float x, float z) { return TexturedVertex{x, 0.0f, z, x / 8, z / 8}; };
+  const float x = static_cast<float>(c), z = static_cast<float>(r);
+  out.push_back(v(x, z));
+  out.push_back(v(x + 1, z));
+  out.push_back(v(x, z + 1));
+  out.push_back(v(x + 1, z + 1));
+  out.push_back(v(x + 1, z));
+  out.push_back(v(x, z + 1));
+}
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  size_t start = s.find_first_not_of(" \t");
+  return start == std::string::npos ? std::string() : s.substr(start);
+}
+
+}  // namespace
+
+SpielFeld::SpielFeld() {
+  lightSquares_.reserve(192);
+  darkSquares_.reserve(192);
+  SetColorsByIndex(-1, -1, -1, -1);
+  for (int c = 0; c < 8; ++c)
+    for (int r = 0; r < 8; ++r) AppendSquare(c % 2 == r % 2 ? darkSquares_ : lightSquares_, c, r);
+}
+
+std::string SpielFeld::ReadListLine(int16_t property, const std::string& file, int16_t index) {
+  if (index == -1) index = property;
+  if (index < 0)
+    throw std::runtime_error(file + ": no line " + std::to_string(index) + " to choose");
+  zv::RecordFile list;
+  if (!list.Open(file, 1, zv::FileCreation::MustExist)) throw std::runtime_error(list.Error());
+  for (int line = 0;; ++line) {
+    bool atEnd = list.Position() > list.Length();
+    std::string text = zv::ReadLine(list);
+    if (atEnd)
+      throw std::runtime_error(file + ": has no line " + std::to_string(index + 1) +
+                               " (choice " + std::to_string(index) + "), only " +
+                               std::to_string(line));
+    if (line == index) {
+      text = Trimmed(text);
+      if (text.empty())
+        throw std::runtime_error(file + ", line " + std::to_string(index + 1) +
+                                 ": empty, no texture file named");
+      return text;
+    }
+  }
+}
+
+void SpielFeld::SetColorsByIndex(int16_t W, int16_t S, int16_t G, int16_t B) {
+  // Read all four names first, so a bad choice leaves the board unchanged.
+  std::string tw = ReadListLine(whiteIndex_, "whitefields.txt", W);
+  std::string ts = ReadListLine(blackIndex_, "blackfields.txt", S);
+  std::string tg = ReadListLine(groundIndex_, "grounds.txt", G);
+  std::string tb = ReadListLine(borderIndex_, "borders.txt", B);
+  SetField(tw, ts, tg, tb);
+  if (W != -1) whiteIndex_ = W;
+  if (S != -1) blackIndex_ = S;
+  if (G != -1) groundIndex_ = G;
+  if (B != -1) borderIndex_ = B;
+}
+
+void SpielFeld::SetField(const std::string& TW, const std::string& TS, const std::string& TG,
+                         const std::string& TB) {
+  TextureRef dark = LoadTexture(TS, kTextureSize, kTextureSize);
+  TextureRef light = LoadTexture(TW, kTextureSize, kTextureSize);
+  TextureRef ground = LoadTexture(TG, kTextureSize, kTextureSize);
+  TextureRef wall = LoadTexture(TB, kTextureSize, kTextureSize);
+
+  DrawFieldCollection surroundings;
+  surroundings.Add(MakeQuad({-3, -0.02f, -3}, {0, 0, 14}, {14, 0, 0}, ground, 0, 0, 1, 1));
+  for (int p = 0; p <= 14; p += 14) {
+    const float pf = static_cast<float>(p);
+    surroundings.Add(MakeQuad({-3, -0.02f, pf - 3}, {0, 4, 0}, {14, 0, 0}, wall, 0, 1, 7, 0));
+    surroundings.Add(MakeQuad({pf - 3, -0.02f, -3}, {0, 4, 0}, {0, 0, 14}, wall, 0, 1, 7, 0));
+  }
+
+  darkTexture_ = std::move(dark);
+  lightTexture_ = std::move(light);
+  groundTexture_ = std::move(ground);
+  wallTexture_ = std::move(wall);
+  surroundings_ = std::move(surroundings);
+}
+
+void SpielFeld::Draw() const {
+  Device& device = TheDevice();
+  device.SetVertexFormat(VertexFormat::Textured);
+  device.SetTexture(darkTexture_);
+  device.DrawPrimitiveUP(PrimitiveType::TriangleList, static_cast<int>(darkSquares_.size() / 3),
+                         darkSquares_.data(), sizeof(TexturedVertex));
+  device.SetTexture(lightTexture_);
+  device.DrawPrimitiveUP(PrimitiveType::TriangleList, static_cast<int>(lightSquares_.size() / 3),
+                         lightSquares_.data(), sizeof(TexturedVertex));
+  surroundings_.Draw();
+}

@@ -10,9 +10,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "chess/engine_link_channel.h"
 #include "chess/rules.h"
+#include "platform/log_file.h"
 
 namespace zv {
 
@@ -57,6 +60,52 @@ public:
   int16_t GetEnPassantFile() const { return EnPassantFile; }
   bool CastleRight(int side, int wing) const { return CastleRights(side, wing); }
 
+  // ---- The link to an engine program (engine_link*.cpp) ----
+  // Every step is written to the log given here; the engine link never
+  // raises errors, it logs them and leaves its state as it was.
+
+  // The line of "engines.txt" (counted from 0) naming the engine program.
+  int16_t EngineIndex = 0;
+  // The engine's options text, entries "name=value" separated by blanks.
+  std::string OptionString;
+
+  // The game's log "test.txt"; without one nothing is logged.
+  void SetLog(LogFile* log) { log_ = log; }
+  // The game's Searching flag, raised when a search has been started and
+  // lowered when the engine is on hold; by default the object's own flag.
+  void SetSearchingFlag(bool* flag) { externalSearching_ = flag; }
+  bool Searching() const { return externalSearching_ ? *externalSearching_ : ownSearching_; }
+
+  // Opens the shared files of side Spl and starts the engine program named
+  // by line Index (negative keeps EngineIndex) of "engines.txt" in the
+  // folder "engines". False when the program could not be started.
+  bool OpenEngine(int16_t Spl, int16_t Index);
+  // Ends the engine program and closes the shared files.
+  void CloseEngine();
+  // The value of one option in OptionString; 0 when it has none.
+  float Options(const std::string& Bezeichnung) const;
+  // Sets one option in OptionString (a new entry goes at the end).
+  void Options(const std::string& Bezeichnung, float Wert);
+  // Sends OptionString to the engine and takes its answer as the new one.
+  void WriteOptions();
+  // Asks the engine for its current options.
+  void LoadOptions();
+  // Starts a search of the position loaded with GetField.
+  void StartMoveSearch();
+  // The progress of the running search, 0.001 to 1.
+  float SearchProgress();
+  // True when the engine has finished its command.
+  bool MoveSearchCompleted();
+  // The found move, m = 512x + 64y + 8zx + zy; 0 for none.
+  int16_t FoundMove();
+  // Marks the found move as taken: "0" into the answer file's status byte.
+  void MoveTaken();
+  // Puts the engine on hold.
+  void AbordMoveSearch();
+
+  // Seconds of one wait step (0.2); shorter in tests of time-outs.
+  void SetWaitSecondsForTesting(double seconds) { waitSeconds_ = seconds; }
+
 private:
   bool PathBlocked(int ax, int ay, int bx, int by) const;
   bool IsAttacked(int x, int y, int bySide) const;
@@ -65,6 +114,16 @@ private:
   bool HasLegalMove(int side);
   int OccupiedSquares() const;
 
+  void StartSearch();
+  void Log(const std::string& text);
+  // Logs a per-frame line only when it differs from the last one of its kind.
+  void LogChanged(std::string& last, const std::string& text);
+  std::string SideText() const;
+  void WriteHold(float value);
+  char AnswerStatus();
+  char Presence();
+  void SetSearching(bool value) { (externalSearching_ ? *externalSearching_ : ownSearching_) = value; }
+
   ChessBoard Board;
   zv::CastleRights CastleRights;
   int16_t EnPassantFile = 0;
@@ -72,6 +131,14 @@ private:
   bool remis_ = false;
   bool mate_ = false;
   bool staleMate_ = false;
+
+  EngineLinkChannel link_;
+  LogFile* log_ = nullptr;
+  bool ownSearching_ = false;
+  bool* externalSearching_ = nullptr;
+  double waitSeconds_ = 0.2;
+  std::string lastProgressLine_;
+  std::string lastCompletedLine_;
 };
 
 }  // namespace zv

@@ -1,0 +1,123 @@
+// The engine link against a stand-in engine: the test writes the engine's
+// side of the shared files itself.
+#include <gtest/gtest.h>
+
+#include "tests/chess/link_fixture.h"
+
+namespace zv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class StandInLink : public test::LinkTest {
+protected:
+  // A command file marked "X": the link takes the engine for running and
+  // starts no program.
+  void OpenOnRunningEngine(int side) {
+    Create(side == 1 ? "eng_in_1.dat" : "eng_in_-1.dat", "XN");
+    link_.OpenEngine(int16_t(side), 0);
+    ASSERT_EQ(NewLogLines(), (Lines{"Engine.OpenEngine " + std::to_string(side), "  [OpenEngine] !Fehler: Already opened."}));
+  }
+};
+
+TEST_F(StandInLink, ReadsProgressAndTheFoundMoveFromTheAnswerFile) {
+  OpenOnRunningEngine(1);
+  EXPECT_FLOAT_EQ(link_.SearchProgress(), 0.001f);  // empty answer file
+  Create("eng_out_1.dat", "1.5\r\n");
+  EXPECT_FLOAT_EQ(link_.SearchProgress(), 0.5f);
+  EXPECT_FLOAT_EQ(link_.SearchProgress(), 0.5f);
+  Create("eng_out_1.dat", "1x\r\n");
+  EXPECT_FLOAT_EQ(link_.SearchProgress(), 0.001f);
+  // A line is logged each time the progress text changes, not every frame.
+  EXPECT_EQ(NewLogLines(), (Lines{"Engine.SearchProgress=0", "Engine.SearchProgress=.5", "Engine.SearchProgress=0"}));
+
+  Create("eng_out_1.dat", std::string("2") + char(99) + char(8));
+  EXPECT_EQ(link_.FoundMove(), 2147);
+  EXPECT_EQ(NewLogLines(), (Lines{"Engine.FoundMove 1", "  -> 2147"}));
+  link_.MoveTaken();
+  EXPECT_EQ(Contents("eng_out_1.dat")[0], '0');
+}
+
+TEST_F(StandInLink, MoveSearchCompletedReadsNothingBeforeASearch) {
+  OpenOnRunningEngine(-1);
+  Create("eng_out_-1.dat", "2");
+  EXPECT_FALSE(link_.MoveSearchCompleted());
+  EXPECT_TRUE(NewLogLines().empty());
+}
+
+TEST_F(StandInLink, HandshakesGiveUpAfterElevenTries) {
+  OpenOnRunningEngine(1);
+  link_.SetWaitSecondsForTesting(0.001);
+  Create("eng_out_1.dat", "1");  // never confirms the hold
+  link_.AbordMoveSearch();
+  Lines expected = {"Engine.AbordMoveSearch 1"};
+  for (int i = 0; i < 11; ++i) expected.push_back("  [AbordMoveSearch] !Fehler");
+  expected.push_back("  [AbordMoveSearch] !!Canceled");
+  EXPECT_EQ(NewLogLines(), expected);
+  // The hold signal was written into White's record 2 of the signal file.
+  EXPECT_EQ(Contents("eng_io.dat"), std::string("\0\0\0\0\0\0\x80\x3f", 8));
+  EXPECT_FALSE(link_.Searching());
+}
+
+TEST_F(StandInLink, CloseOnAClosedSideLeavesTheSignalFileAlone) {
+  Create("eng_in_-1.dat", "ON");
+  link_.OpenEngine(-1, 0);  // no "engines.txt": the start fails
+  EXPECT_EQ(NewLogLines()[0], "Engine.OpenEngine -1");
+  link_.CloseEngine();
+  EXPECT_EQ(NewLogLines(), (Lines{"Engine.CloseEngine -1", "  [CloseEngine] OK: Already closed."}));
+  EXPECT_EQ(Contents("eng_io.dat"), "");
+}
+
+TEST_F(StandInLink, StartFailsWithoutTheProgramOrItsLine) {
+  Create("engines.txt", "standard\r\n");
+  EXPECT_FALSE(link_.OpenEngine(1, 3));
+  EXPECT_EQ(link_.EngineIndex, 3);
+  EXPECT_EQ(NewLogLines(), (Lines{"Engine.OpenEngine 1", "  [OpenEngine] !Fehler: engines.txt has no engine program on line 4"}));
+  EXPECT_FALSE(link_.OpenEngine(1, 0));  // engines/standard does not exist here
+  const Lines lines = NewLogLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("engines/standard"), std::string::npos) << lines[1];
+}
+
+TEST_F(StandInLink, OptionsLetReplacesTheEntryAndGetReadsIt) {
+  link_.OptionString = "searchdepth=.125";
+  link_.Options("SearchDepth", 0.375f);
+  EXPECT_EQ(link_.OptionString, "searchdepth=.375");
+  EXPECT_FLOAT_EQ(link_.Options("searchdepth"), 0.375f);
+  EXPECT_EQ(NewLogLines(), (Lines{"Engine.Options [Property Let] 1 [SearchDepth=.375]", "  String: searchdepth=.375",
+                                  "  [Options: Property Let] OK"}));
+
+  const struct {
+    const char* before;
+    const char* name;
+    float value;
+    const char* after;
+  } cases[] = {
+      {"", "searchdepth", 0.125f, "searchdepth=.125"},
+      {"a=1  searchdepth = .5 b=2", "searchdepth", 0.2f, "a=1 b=2 searchdepth=.2"},  // moved to the end
+      {"A=1", "b", -1, "a=1 b=-1"},
+  };
+  for (const auto& c : cases) {
+    link_.OptionString = c.before;
+    link_.Options(c.name, c.value);
+    EXPECT_EQ(link_.OptionString, c.after) << c.before;
+  }
+  // A name that is not there has no value (not the next entry's).
+  link_.OptionString = "searchdepth=.625";
+  EXPECT_EQ(link_.Options("speed"), 0.0f);
+  EXPECT_FLOAT_EQ(link_.Options("SEARCHDEPTH"), 0.625f);
+}
+
+TEST_F(StandInLink, CopiesCarryThePositionButNotTheLink) {
+  OpenOnRunningEngine(1);
+  link_.ResetField();
+  Engine copy = link_;
+  EXPECT_EQ(copy.Piece(4, 0), kKing);
+  copy.SetLog(nullptr);
+  copy.CloseEngine();  // a copy has no files open: nothing to close
+  Create("eng_out_1.dat", std::string("2") + char(99) + char(8));
+  EXPECT_EQ(link_.FoundMove(), 2147);  // the original's files are still open
+}
+
+}  // namespace
+}  // namespace zv

@@ -36,6 +36,8 @@ TEST(Box, FacesStripAndOptionalOutline) {
     ASSERT_EQ(box.TexturedItems().size(), 1u);
     EXPECT_EQ(box.TexturedItems()[0].Strip.size(), 19u);
     ASSERT_EQ(box.LineItems().size(), c.lines);
+    // Field-array sizes of the exchange format: 99 without outline, 165 with.
+    EXPECT_EQ(FieldArrayUpperBound(box.TexturedItems(), box.LineItems()), c.lines ? 165 : 99);
     if (c.lines) {
       const auto& edges = box.LineItems()[0].Strip;
       ASSERT_EQ(edges.size(), 16u);

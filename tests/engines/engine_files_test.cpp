@@ -1,0 +1,135 @@
+// The engine programs as the game sees them: started as child processes in
+// a temporary game folder and driven only through the shared files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "chess/protocol.h"
+#include "engines/board/board_text.h"
+#include "engines/board/engine_board.h"
+#include "platform/clock.h"
+#include "tests/engines/game_side.h"
+
+namespace zv::engines {
+namespace {
+
+using testing::GameSide;
+
+const char* const kEngines[] = {"standard", "ostrel", "kelvar"};
+
+std::string ExpectedMenu(const std::string& widgets, const std::string& w) {
+  const std::string confirm = "Write" + w + " SetMenu_EngineOptions";
+  std::string text = w + "," + confirm + "," + confirm + "\r\n2,2,c\r\nbraun.bmp\r\nletter.bmp\r\n"
+                     "picture:0,0,1,.1,mmain.bmp\r\nbutton:.3,.9,.4,.09,button.bmp,OK," + confirm + "\r\n";
+  return text + widgets + "\r\nend\r\n";
+}
+
+const std::string kSlider = "label:.05,.25,.4,.05,Calculation Depth\r\nslider:.05,.3,.4,.1,slider.bmp,";
+
+std::string ExpectedWidgets(const std::string& engine, const std::string& w) {
+  if (engine == "standard")
+    return kSlider + w + "_searchdepth\r\nlabel:.05,.4,.4,.18,      1   2   3   4      "
+           "#13#131 knows the rules#132 quick play#133 normal search#134 deep search";
+  if (engine == "ostrel")
+    return kSlider + w + "_searchdepth\r\nlabel:.05,.4,.4,.22,      1   2   3   4      "
+           "#13#131 knows the rules#132 a bit better#133 normal#134 quiet good\r\n"
+           "label:.55,.3,.4,.2,This engine is a speed-optimized#13version of the Standard-engine."
+           "#13Due to this there's no#13large differece betweet theese#13engines. - But it's faster.";
+  return kSlider + w + "_searchdepth\r\nlabel:.05,.4,.4,.22,      1   2   3   4      "
+         "#13#131 knows the rules and#13  how to hit#132 knows the rules#133 knows the rules; slowly"
+         "#134 sleep well...\r\nlabel:.55,.3,.4,.2,This engine is similar to#13an engine which I have"
+         "#13made a few years ago;#13when I wrote my first#13chess programs. So it's a#13very slowly and "
+         "stupid thing.";
+}
+
+class EnginePrograms : public ::testing::TestWithParam<const char*> {};
+
+// Start-up, the menu file, both option commands, a move search, a repeated
+// release and the end, for each program.
+TEST_P(EnginePrograms, AnswerTheGameThroughTheFiles) {
+  const std::string engine = GetParam();
+  GameSide game(1);
+  ASSERT_TRUE(game.Start(engine, {"1"}));
+  ASSERT_TRUE(game.WaitForStart());
+  EXPECT_EQ(game.CommandByte(2), 'N');
+  EXPECT_EQ(game.AnswerByte(1), '0');
+  EXPECT_GT(game.SignalRecord(protocol::kHeartbeatRecord), 0.0f);
+
+  ASSERT_TRUE(game.Command("O\r\n"));
+  // Written during start-up, before the first command is taken.
+  const std::string w = "AdvancedWhiteEngineOptions";
+  EXPECT_EQ(game.ReadWholeFile("menu_" + w + ".txw"), ExpectedMenu(ExpectedWidgets(engine, w), w));
+  EXPECT_EQ(game.ReadWholeFile(protocol::AnswerFileName(1)).substr(1, 18), "searchdepth=.125\r\n");
+  ASSERT_TRUE(game.Command("O SearchDepth=.625\r\n"));
+  EXPECT_EQ(game.AnswerLine(), "searchdepth=.625");
+  ASSERT_TRUE(game.Command("Osearchdepth=.125\r\n"));
+
+  // A search of the start position answers one of White's twenty moves.
+  protocol::Position start = StartPosition();
+  ASSERT_TRUE(game.Command(protocol::MoveCommandText(1, start)));
+  EngineBoard referee;
+  referee.LoadPosition(start);
+  const auto [x, y, zx, zy] = protocol::DecodeMoveNumber(game.AnswerMove());
+  EXPECT_TRUE(referee.MoveAllowed(x, y, zx, zy)) << game.AnswerMove();
+
+  // A second release without a new hold runs nothing.
+  game.SetAnswerByte(1, '0');
+  game.Release();
+  SleepSeconds(0.3);
+  EXPECT_EQ(game.AnswerByte(1), '0');
+
+  game.Hold();
+  game.WriteCommand("X");
+  game.Release();
+  EXPECT_TRUE(GameSide::WaitUntil([&] { return game.CommandByte(1) == 'O'; }));
+  EXPECT_TRUE(game.Program().WaitFor(5));
+  EXPECT_EQ(game.Program().ExitStatus(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EnginePrograms, ::testing::ValuesIn(kEngines));
+
+TEST(EngineProgram, BlackUsesItsOwnFilesAndRecord) {
+  GameSide game(-1);
+  // The argument text may come split at its blanks.
+  ASSERT_TRUE(game.Start("ostrel", {"-1", "searchdepth=.375"}));
+  ASSERT_TRUE(game.WaitForStart());
+  EXPECT_FALSE(game.ReadWholeFile("menu_AdvancedBlackEngineOptions.txw").empty());
+  EXPECT_TRUE(game.ReadWholeFile("eng_in_1.dat").empty());
+  // The command-line options are in force.
+  ASSERT_TRUE(game.Command("O\r\n"));
+  EXPECT_EQ(game.AnswerLine(), "searchdepth=.375");
+  EXPECT_EQ(game.SignalRecord(protocol::HoldRecord(-1)), 0.0f);
+  EXPECT_EQ(protocol::HoldRecord(-1), 3);
+
+  // Black to move in the start position.
+  ASSERT_TRUE(game.Command(protocol::MoveCommandText(-1, StartPosition())));
+  const auto [x, y, zx, zy] = protocol::DecodeMoveNumber(game.AnswerMove());
+  EXPECT_GE(y, 6);
+  EXPECT_GE(zy, 4);
+  EXPECT_FALSE(std::ifstream(game.Folder() + "/engines/test-1.txt").fail());
+}
+
+// However the game goes, the program ends itself once the heartbeat is more
+// than 30 seconds old or more than 10 seconds ahead, and marks "O".
+TEST(EngineProgram, EndsItselfOnAStaleHeartbeat) {
+  for (double offset : {-100.0, +60.0}) {
+    GameSide game(1);
+    ASSERT_TRUE(game.Start("kelvar", {"1"}));
+    ASSERT_TRUE(game.WaitForStart());
+    game.Hold();  // running and polling
+    game.WriteHeartbeat(static_cast<float>(SecondsSinceMidnight() + offset));
+    EXPECT_TRUE(GameSide::WaitUntil([&] { return game.CommandByte(1) == 'O'; }, 2)) << offset;
+    EXPECT_TRUE(game.Program().WaitFor(2)) << offset;
+  }
+}
+
+TEST(EngineProgram, RefusesASideOtherThanOneOrMinusOne) {
+  GameSide game(1);
+  ASSERT_TRUE(game.Start("standard", {"2", "searchdepth=.125"}));
+  ASSERT_TRUE(game.Program().WaitFor(5));
+  EXPECT_EQ(game.Program().ExitStatus(), 2);
+  EXPECT_TRUE(game.ReadWholeFile("eng_in_2.dat").empty());
+}
+
+}  // namespace
+}  // namespace zv::engines

@@ -1,0 +1,93 @@
+#include "tests/engines/game_side.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "chess/protocol.h"
+#include "text/line_io.h"
+
+namespace zv::engines::testing {
+
+std::string EngineProgram(const std::string& name) {
+  return std::string(ZV_GAME_DIR) + "/" + protocol::kEngineFolder + "/" + name;
+}
+
+GameSide::GameSide(int side) : side_(side) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-engine-XXXXXX").string();
+  folder_ = mkdtemp(pattern.data());
+  std::filesystem::create_directory(folder_ + "/" + protocol::kEngineFolder);
+  command_.Open(folder_ + "/" + protocol::CommandFileName(side));
+  answer_.Open(folder_ + "/" + protocol::AnswerFileName(side));
+  signal_.Open(folder_ + "/" + protocol::kSignalFileName, 4);
+}
+
+GameSide::~GameSide() {
+  if (process_.IsRunning()) {
+    process_.Kill();
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+bool GameSide::Start(const std::string& program, const std::vector<std::string>& arguments) {
+  std::string error;
+  process_ = Process::Start(EngineProgram(program), arguments,
+                            folder_ + "/" + protocol::kEngineFolder, &error);
+  return process_.Started();
+}
+
+bool GameSide::WaitUntil(const std::function<bool()>& ready, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+void GameSide::WriteHeartbeat(float value) { signal_.PutSingle(protocol::kHeartbeatRecord, value); }
+
+void GameSide::Hold() {
+  signal_.PutSingle(protocol::HoldRecord(side_), 1);
+  // Status "0" may still stand from before: wait for the engine's own "0"
+  // in byte 2 as well, which only the held engine writes.
+  answer_.PutCharAt(2, '?');
+  WaitUntil([&] { return AnswerByte(1) == '0' && AnswerByte(2) == '0'; });
+}
+
+void GameSide::Release() { signal_.PutSingle(protocol::HoldRecord(side_), 0); }
+
+void GameSide::WriteCommand(const std::string& bytesFromByte2) {
+  command_.Seek(protocol::kCommandByte);
+  WriteText(command_, bytesFromByte2);
+}
+
+bool GameSide::Command(const std::string& bytesFromByte2, double seconds) {
+  Hold();
+  WriteCommand(bytesFromByte2);
+  Release();
+  return WaitUntil([&] { return AnswerByte(1) == '2'; }, seconds);
+}
+
+std::string GameSide::AnswerLine() {
+  answer_.Seek(protocol::kAnswerByte);
+  return ReadLine(answer_);
+}
+
+int GameSide::AnswerMove() {
+  const unsigned char low = answer_.GetByteAt(2), high = answer_.GetByteAt(3);
+  return protocol::MoveFromAnswerBytes(low, high);
+}
+
+std::string GameSide::ReadWholeFile(const std::string& name) const {
+  std::ifstream in(folder_ + "/" + name, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+}  // namespace zv::engines::testing

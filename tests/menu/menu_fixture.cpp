@@ -1,17 +1,16 @@
 #include "menu_fixture.h"
 
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/bmp_file.h"
 
 namespace fs = std::filesystem;
 
 void MenuFolderTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              (std::string("zv_menu_") + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    std::string pattern = (fs::temp_directory_path() / "zv_menu_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
     previous_ = fs::current_path();
     fs::current_path(folder_);
     // A font sheet of 16 x 6 cells of 16 x 16 pixels, and two small pictures.

@@ -1,0 +1,103 @@
+// Menus drawn by the OpenGL device: the panel fills the screen, widgets land
+// where their rectangles say, and the game's own menus are kept as pictures
+// (menu_<name>.png in the test's build folder) to look at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "menu_fixture.h"
+#include "platform/bmp_file.h"
+#include "platform/screenshot.h"
+#include "platform/sdl/sdl_window.h"
+#include "render/texture_table.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSize = 400;
+constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu;
+
+class MenuScreen : public MenuFolderTest {
+protected:
+    void SetUp() override {
+        MenuFolderTest::SetUp();
+        WindowOptions options;
+        options.fullscreen = false;
+        options.width = kSize;
+        options.height = kSize;
+        options.frameCap = false;
+        window_ = OpenWindow(options);
+    }
+    void TearDown() override {
+        ShutdownDirectX();
+        window_.reset();
+        MenuFolderTest::TearDown();
+    }
+
+    // Draws the menu in front of a camera at the origin looking along +z.
+    Image Show(Menu& menu) {
+        Device& device = TheDevice();
+        SetCamera(MakeVector(0, 0, 0), MakeVector(0, 0, 1));
+        device.Clear(0xFF000000u, 1.0f);
+        device.BeginScene();
+        menu.Draw({0, 0, 0}, {0, 0, 1}, {0, 1, 0}, true);
+        device.EndScene();
+        return device.ReadFrame();
+    }
+
+    // The pixel at screen units (x, y), -1..1 with y up.
+    static uint32_t At(const Image& frame, float x, float y) {
+        int px = static_cast<int>(std::lround((x + 1) / 2 * (frame.width - 1)));
+        int py = static_cast<int>(std::lround((1 - y) / 2 * (frame.height - 1)));
+        return frame.At(px, py) | 0xFF000000u;
+    }
+
+    std::unique_ptr<Window> window_;
+};
+
+TEST_F(MenuScreen, WidgetsLandOnTheirRectangles) {
+    WriteBmpFile("red.bmp", Image(8, 8, kRed));
+    // Left half green (unticked), right half blue (ticked).
+    Image check(8, 8, kGreen);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) check.At(x, y) = kBlue;
+    WriteBmpFile("check.bmp", check);
+    host.settings["flag"] = -1;
+    auto menu = LoadMenu("cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
+                         "picture:.25,.25,.5,.5,red.bmp\n"
+                         "check:0,0,.1,.1,check.bmp,flag\n"
+                         "check:.9,.9,.1,.1,check.bmp,other\n");
+    Image frame = Show(*menu);
+    ASSERT_EQ(frame.width, kSize);
+    EXPECT_EQ(At(frame, 0, 0), kRed);
+    EXPECT_EQ(At(frame, 0.45f, -0.45f), kRed);
+    EXPECT_NE(At(frame, 0.56f, 0), kRed);
+    EXPECT_EQ(At(frame, -0.9f, 0.9f), kBlue);   // ticked, top left
+    EXPECT_EQ(At(frame, 0.9f, -0.9f), kGreen);  // unticked, bottom right
+    // The brown background is missing here (no texture table): untextured white.
+    EXPECT_EQ(At(frame, 0.7f, 0.7f), 0xFFFFFFFFu);
+}
+
+// The game's menus with the game's data, as pictures for a person to check.
+TEST_F(MenuScreen, GameMenusArePictured) {
+    const fs::path game = ZV_GAME_DIR;
+    if (!fs::exists(game / "menu_main.txw") || !fs::exists(game / "letter.bmp"))
+        GTEST_SKIP() << "the game folder is not assembled";
+    const fs::path pictures = ZV_MENU_SHOT_DIR;
+    fs::current_path(game);
+    LoadTextures();
+    host.settings = {{"gamespeed", 0.5}, {"MouseSensitivity", 0.5}, {"soundvolume", 1},
+                     {"usemouseforcamera", -1}, {"whiteengineindex", 1}};
+    for (const char* name : {"introduction", "main", "options", "quickhelp", "engineoptions",
+                             "exit", "info", "matt", "patt"}) {
+        Menu menu(host);
+        menu.LoadFromFile(std::string("menu_") + name + ".txw");
+        Show(menu);
+        SaveScreenshot(TheDevice(), (pictures / (std::string("menu_") + name + ".png")).string());
+    }
+}
+
+}  // namespace

@@ -95,21 +95,17 @@ Image Check() {
 }
 
 // List: three lines of entries (previous, current, next) in the left
-// 88 percent, the current one between two thin rules; an arrow column on
-// the right, up in its upper half, down in its lower half.
+// 88 percent, a pointer at the current one; an arrow column on the right,
+// up in its upper half, down in its lower half. The menu writes the entries
+// from 5% of the width and 12.5% of the height on, over 80% x 75%.
 Image List() {
   Image image(512, 128, kPanel);
   const int split = int(0.88f * 512);
   BrassFrame(image, 0, 0, 512, 128, 6);
   BevelRect(image, 6, 6, 506, 122, 3, -0.35f);
   Face(image, 9, 9, split - 3, 119);
-  for (int x = 24; x < split - 18; ++x) {
-    const float fade = std::min({1.0f, (x - 24) / 40.0f, (split - 18 - x) / 40.0f});
-    image.Blend(x, 47, kBrassDark, fade);
-    image.Blend(x, 48, kBrass, fade * 0.8f);
-    image.Blend(x, 80, kBrassDark, fade);
-    image.Blend(x, 81, kBrass, fade * 0.8f);
-  }
+  // A brass pointer at the current entry, left of the text.
+  FillPolygon(image, {{10, 54}, {22, 64}, {10, 74}}, kBrass);
   image.FillRect(split - 3, 6, split + 3, 122, kBrassDark);
   image.FillRect(split - 1, 6, split + 1, 122, kBrass);
   image.FillRect(split + 3, 9, 503, 119, kPanelLight);
@@ -120,14 +116,17 @@ Image List() {
   return image;
 }
 
-// A framed panel that quick help and info pages put behind their text.
+// A framed panel that quick help, info and dialogs put behind their text.
+// It is shown stretched over wide areas, so its frame is drawn half as thick
+// across as up and down.
 Image Panel() {
-  Image image(256, 256, kPanel);
-  BrassFrame(image, 0, 0, 256, 256, 5);
-  BevelRect(image, 5, 5, 251, 251, 4, -0.3f);
-  Face(image, 9, 9, 247, 247);
-  for (float corner_x : {16.0f, 240.0f})
-    for (float corner_y : {16.0f, 240.0f}) Rivet(image, corner_x, corner_y, 4);
+  Image wide(512, 256, kPanel);
+  BrassFrame(wide, 0, 0, 512, 256, 8);
+  BevelRect(wide, 8, 8, 504, 248, 4, -0.3f);
+  Image image(256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) image.Set(x, y, Mix(wide.Get(2 * x, y), wide.Get(2 * x + 1, y), 0.5f));
+  Face(image, 6, 12, 250, 244);
   return image;
 }
 

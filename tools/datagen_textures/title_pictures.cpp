@@ -76,30 +76,33 @@ std::u32string Spaced(const std::u32string& text) {
 }
 
 // Title banner: shown across the top tenth of full-screen menus, so about
-// 16 times wider than high on a wide screen.
+// 16 times wider than high on a wide screen, and loaded at 128 x 128. It is
+// made of shapes that stay clear at that size: brass rules and a strip of
+// chessboard squares in the middle, between two brass bars.
 Image Banner() {
-  Image image(1024, 64);
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 1024; ++x) {
+  constexpr int kW = 1024, kH = 64;
+  Image image(kW, kH);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
       const float grain = Fbm(x / 64.0f, y / 8.0f, 16, 3, 0.5f, 1201) - 0.5f;
       image.Set(x, y, Scale(kPanelDark, 1 + grain * 0.25f));
     }
   }
-  BrassFrame(image, -8, 0, 1032, 64, 5);  // rules above and below, open at the sides
-  GlyphPainter serif(DejaVuFont("DejaVuSerif-Bold.ttf"));
-  serif.SetSize(36, 40);
-  const std::u32string title = Spaced(U"ZORVANE");
-  const float width = serif.TextWidth(title);
-  BrassText(image, serif, title, (1024 - width) / 2, 46, 2);
-  GlyphPainter symbols(DejaVuFont("DejaVuSans.ttf"));
-  symbols.SetSize(34, 38);
-  BrassText(image, symbols, U"\u265E", 1024 / 2 - width / 2 - 70, 47, 2);
-  BrassText(image, symbols, U"\u2658", 1024 / 2 + width / 2 + 36, 47, 2);
-  for (int side = 0; side < 2; ++side) {  // fine rules leading to the title
-    const float x0 = side ? 1024 / 2 + width / 2 + 90 : 40;
-    const float x1 = side ? 984 : 1024 / 2 - width / 2 - 90;
-    ThickLine(image, {x0, 31}, {x1, 31}, 2, kBrass);
-    ThickLine(image, {x0, 35}, {x1, 35}, 1, kBrassDark);
+  BrassFrame(image, -16, 0, kW + 16, kH, 6);  // rules above and below, open at the sides
+  constexpr int kSquare = 32, kColumns = 12, kTop = 16, kRow = 16;
+  const int left = (kW - kSquare * kColumns) / 2;
+  BrassFrame(image, left - 6, kTop - 4, left + kSquare * kColumns + 6, kTop + 2 * kRow + 4, 4);
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < kColumns; ++c) {
+      const Rgb colour = (r + c) % 2 ? Hex(0x2E4A36) : Hex(0xEAE0C8);
+      image.FillRect(left + c * kSquare, kTop + r * kRow, left + (c + 1) * kSquare,
+                     kTop + (r + 1) * kRow, colour);
+    }
+  }
+  for (int side = 0; side < 2; ++side) {  // bars leading to the strip
+    const int x0 = side ? left + kSquare * kColumns + 24 : 48;
+    const int x1 = side ? kW - 48 : left - 24;
+    BrassFrame(image, x0, 27, x1, 37, 3);
   }
   return image;
 }

@@ -1,9 +1,11 @@
 #include "menu/menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "menu/text_file.h"
+#include "menu/texture_cache.h"
 #include "platform/bmp_file.h"
 #include "render/field_collection.h"
 #include "render/texture_table.h"
@@ -51,7 +53,12 @@ void Menu::LoadLetterList(const std::string& Datei) {
     const int width = static_cast<int>(std::lround(HiMetric(size.width) / 10.0));
     const int height = static_cast<int>(std::lround(HiMetric(size.height) / 10.0));
     if (width <= 0 || height <= 0) throw std::runtime_error(Datei + ": empty picture");
-    SetLetterList(LoadTexture(file, width, height), 2.333333f * height / width);
+    // The size rule asks for about 2.6 times the picture's pixels; enlarging
+    // adds nothing the texture filter would not, costs time and memory and can
+    // pass the device's largest texture, so the picture keeps its own size then.
+    const int textureWidth = std::min(width, size.width);
+    const int textureHeight = std::min(height, size.height);
+    SetLetterList(LoadMenuTexture(file, textureWidth, textureHeight), 2.333333f * height / width);
 }
 
 void Menu::SetLetterList(TextureRef Textur, float HeightThroughWidth) {

@@ -9,7 +9,7 @@
 #include "menu/menu_error.h"
 #include "menu/number_field.h"
 #include "menu/text_file.h"
-#include "render/texture_table.h"
+#include "menu/texture_cache.h"
 #include "text/text.h"
 
 namespace {
@@ -114,9 +114,8 @@ void Menu::LoadWidget(const std::string& file, int lineNumber, const std::string
 
 TextureRef Menu::LoadPicture(const std::string& file, int lineNumber, const std::string& picture) {
     const std::string name = Trimmed(picture);
-    std::optional<std::string> found = FindFileIgnoringCase(name);
     try {
-        return LoadTexture(found ? *found : name, kPictureSize, kPictureSize);
+        return LoadMenuTexture(name, kPictureSize, kPictureSize);
     } catch (const std::exception& e) {
         throw MenuFileError(file, lineNumber, "cannot load picture \"" + name + "\": " + e.what());
     }

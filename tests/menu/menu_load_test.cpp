@@ -4,6 +4,7 @@
 
 #include "menu/menu_error.h"
 #include "menu_fixture.h"
+#include "platform/bmp_file.h"
 #include "platform/sound.h"
 
 namespace {
@@ -31,11 +32,33 @@ TEST_F(MenuLoad, NewMenuHasTheDefaults) {
 }
 
 TEST_F(MenuLoad, FontSizeFollowsThePicture) {
-    // 256 x 96 pixels: 6773 x 2540 hundredths of a millimetre, texture 677 x 254.
+    // 256 x 96 pixels are 6773 x 2540 hundredths of a millimetre: the size
+    // rule gives 677 x 254, which sets the proportions; the texture keeps the
+    // picture's own size rather than being enlarged.
     Menu menu(host);
-    EXPECT_EQ(menu.LetterTexture()->Width(), 677);
-    EXPECT_EQ(menu.LetterTexture()->Height(), 254);
+    EXPECT_EQ(menu.LetterTexture()->Width(), 256);
+    EXPECT_EQ(menu.LetterTexture()->Height(), 96);
     EXPECT_NEAR(menu.HeightThroughWidth(), 2.333333 * 254 / 677, 1e-6);
+
+    // 2 x 3 pixels: 53 x 79 hundredths, so the rule's size is 5 x 8.
+    WriteBmpFile("tiny.bmp", Image(2, 3));
+    menu.LoadLetterList("TINY.BMP");
+    EXPECT_EQ(menu.LetterTexture()->Width(), 2);
+    EXPECT_NEAR(menu.HeightThroughWidth(), 2.333333 * 8 / 5, 1e-6);
+}
+
+TEST_F(MenuLoad, PicturesInUseAreShared) {
+    const char* text = "cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
+                       "button:0,0,1,.5,button.bmp,A,a\nbutton:0,.5,1,.5,BUTTON.BMP,B,b\n";
+    auto first = LoadMenu(text);
+    EXPECT_EQ(first->Widgets()[0].texture, first->Widgets()[1].texture);
+    auto second = LoadMenu(text);
+    EXPECT_EQ(second->Widgets()[0].texture, first->Widgets()[0].texture);
+    EXPECT_EQ(second->LetterTexture(), first->LetterTexture());
+    // A picture written anew is read anew.
+    WriteBmpFile("button.bmp", Image(16, 16));
+    auto third = LoadMenu(text);
+    EXPECT_NE(third->Widgets()[0].texture, first->Widgets()[0].texture);
 }
 
 TEST_F(MenuLoad, MissingClickSoundLeavesTheMenuSilent) {

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "gl_window_environment.h"
+#include "input/mouse_cursor.h"
+#include "platform/bmp_file.h"
+#include "render/flat_shapes.h"
+#include "render/spielfeld.h"
+#include "render/texture_table.h"
+
+namespace {
+
+constexpr uint32_t kDark = 0xFF2040C0u;
+constexpr uint32_t kLight = 0xFFE0C040u;
+constexpr uint32_t kGround = 0xFF20A020u;
+constexpr uint32_t kWallTop = 0xFFF0F0F0u;
+constexpr uint32_t kWallBottom = 0xFFC02020u;
+constexpr uint32_t kFog = 0xFFC8C8C8u;
+constexpr uint32_t kPointer = 0xFFFF00FFu;  // "gelb.bmp", the pointer's style 1, in a colour seen nowhere else
+constexpr float kFogStart = 8, kFogEnd = 32;
+
+struct Camera {
+  Vector3 eye;
+  float alpha, beta;  // heading and pitch, degrees
+  Vector3 Direction() const {
+    float a = alpha * 3.14159265358979f / 180, b = beta * 3.14159265358979f / 180;
+    return {std::sin(a) * std::cos(b), std::sin(b), std::cos(a)};
+  }
+};
+const Camera kResetView{{4, 2, -6}, 0, 0};
+const Camera kWhiteView{{4, 7.2495832f, -4.5504217f}, 0, -45};
+
+// The test textures and list files in a folder of their own, made current
+// while the board loads them.
+class BoardRenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::filesystem::temp_directory_path() / "zv_render_gl_fixture";
+    std::filesystem::create_directories(folder_);
+    auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    WriteBmpFile("dark.bmp", Image(8, 8, kDark));
+    WriteBmpFile("light.bmp", Image(8, 8, kLight));
+    WriteBmpFile("ground.bmp", Image(8, 8, kGround));
+    Image wall(8, 8, kWallTop);
+    for (int y = 4; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) wall.At(x, y) = kWallBottom;
+    WriteBmpFile("wall.bmp", wall);
+    for (const char* f : {"gruen.bmp", "braun.bmp", "grau.bmp", "stdschwarz.bmp", "hblau.bmp",
+                          "rot.bmp", "hgruen.bmp", "stdweiss.bmp", "haut.bmp", "gruenbraun.bmp"})
+      WriteBmpFile(f, Image(2, 2, 0xFF808080u));
+    WriteBmpFile("gelb.bmp", Image(2, 2, kPointer));
+    std::ofstream("whitefields.txt") << "light.bmp\r\n";
+    std::ofstream("blackfields.txt") << "dark.bmp\r\n";
+    std::ofstream("grounds.txt") << "ground.bmp\r\n";
+    std::ofstream("borders.txt") << "wall.bmp\r\n";
+    LoadTextures();
+    board_ = new SpielFeld;
+    std::filesystem::current_path(previous);
+    SetFog(kFogStart, kFogEnd, static_cast<int32_t>(kFog & 0xFFFFFF), 0.004f);
+  }
+  static void TearDownTestSuite() {
+    delete board_;
+    ShutdownDirectX();
+    std::filesystem::remove_all(folder_);
+  }
+
+  // Draws one frame from `camera` (with `extra` drawn after the board) and
+  // returns it as read back before presenting.
+  template <typename Extra>
+  Image Render(const Camera& camera, Extra extra, bool withBoard = true) {
+    Device& d = TheDevice();
+    Vector3 e = camera.eye, dir = camera.Direction();
+    SetCamera(e, {e.x + dir.x, e.y + dir.y, e.z + dir.z});
+    d.Clear(0xFF000000u, 1.0f);
+    d.BeginScene();
+    d.SetVertexFormat(VertexFormat::Textured);
+    if (withBoard) board_->Draw();
+    extra();
+    d.EndScene();
+    Image frame = d.ReadFrame();
+    GlWindowEnvironment::TheWindow().Present();
+    return frame;
+  }
+  Image Render(const Camera& camera) {
+    return Render(camera, [] {});
+  }
+
+  static void ExpectColorAt(const Image& frame, Pixel p, uint32_t expected, const char* what,
+                            int tolerance = 4) {
+    ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < frame.width && p.y < frame.height)
+        << what << " off screen at " << p.x << "," << p.y;
+    uint32_t got = frame.At(p.x, p.y);
+    EXPECT_LE(ColorDistance(got, expected), tolerance)
+        << what << " at pixel " << p.x << "," << p.y << ": " << Hex(got) << " instead of "
+        << Hex(expected);
+  }
+
+  static inline std::filesystem::path folder_;
+  static inline SpielFeld* board_ = nullptr;
+};
+
+// From the start view the eye stands 3 units behind the near wall (z = -3)
+// and sees its back: no fog that close, and the picture stands upright.
+TEST_F(BoardRenderTest, ResetViewShowsTheNearWallUpright) {
+  Image frame = Render(kResetView);
+  SaveArtefact(frame, "render_reset_view.png");
+  const Device& d = TheDevice();
+  EXPECT_EQ(d.BackBufferWidth(), 1280);
+  EXPECT_NEAR(EyeDepth(d, {4, 1, -3}), 3, 1e-5);
+  for (float x : {3.0f, 4.0f, 5.0f}) {
+    ExpectColorAt(frame, ProjectToPixel(d, {x, 1.0f, -3}), kWallBottom, "lower near wall");
+    ExpectColorAt(frame, ProjectToPixel(d, {x, 3.0f, -3}), kWallTop, "upper near wall");
+  }
+}
+
+// The white player's view: squares, the ground beyond the board and the far
+// wall, 16 units away and so partly fogged.
+TEST_F(BoardRenderTest, WhiteViewShowsSquaresGroundAndFoggedWall) {
+  Image frame = Render(kWhiteView);
+  SaveArtefact(frame, "render_white_view.png");
+  const Device& d = TheDevice();
+  Pixel dark = ProjectToPixel(d, {0.85f, 0, 0.5f});  // the square's visible right part
+  Pixel light = ProjectToPixel(d, {1.5f, 0, 0.5f});
+  EXPECT_LT(dark.x, light.x) << "square (0, 0) must be left of (1, 0) seen from White's side";
+  for (auto [point, color, what] :
+       {std::tuple{Vector3{0.85f, 0, 0.5f}, kDark, "square (0, 0)"},
+        std::tuple{Vector3{1.5f, 0, 0.5f}, kLight, "square (1, 0)"},
+        std::tuple{Vector3{3.5f, 0, 3.5f}, kDark, "square (3, 3)"},
+        std::tuple{Vector3{4.5f, 0, 7.5f}, kLight, "square (4, 7)"},
+        std::tuple{Vector3{4, -0.02f, 9.8f}, kGround, "ground beyond the board"},
+        std::tuple{Vector3{4, 0.8f, 11}, kWallBottom, "lower far wall"},
+        std::tuple{Vector3{4, 3.2f, 11}, kWallTop, "upper far wall"}}) {
+    ExpectColorAt(frame, ProjectToPixel(d, point),
+                  Fogged(color, kFog, kFogStart, kFogEnd, EyeDepth(d, point)), what);
+  }
+  EXPECT_GT(EyeDepth(d, {4, 0.8f, 11}), 16);
+  EXPECT_GT(ProjectToPixel(d, {1.5f, 0, 0.5f}).y, ProjectToPixel(d, {1.5f, 0, 7.5f}).y);
+}
+
+TEST_F(BoardRenderTest, DistantGeometryFadesIntoTheFog) {
+  DrawFieldCollection far = MakeQuad({-20, -20, 34}, {0, 40, 0}, {48, 0, 0}, nullptr, 0, 0, 1, 1);
+  DrawFieldCollection mid = MakeQuad({3, 1, 14}, {0, 2, 0}, {2, 0, 0}, nullptr, 0, 0, 1, 1);
+  Image frame = Render(kResetView, [&] {
+    far.Draw();
+    mid.Draw();
+  }, false);
+  SaveArtefact(frame, "render_fog.png");
+  const Device& d = TheDevice();
+  // Untextured surfaces are white; at depth 40 nothing of it is left, at
+  // depth 20 half.
+  ExpectColorAt(frame, ProjectToPixel(d, {-10, 10, 34}), kFog, "quad at depth 40", 2);
+  ExpectColorAt(frame, ProjectToPixel(d, {4, 2, 14}),
+                Fogged(0xFFFFFFFFu, kFog, kFogStart, kFogEnd, 20), "quad at depth 20", 2);
+  ExpectColorAt(frame, {5, 5}, Fogged(0xFFFFFFFFu, kFog, kFogStart, kFogEnd, 40), "corner", 2);
+}
+
+TEST_F(BoardRenderTest, BoardKeptOnTheDeviceLooksTheSameAsStreamed) {
+  Image first = Render(kWhiteView);
+  Render(kWhiteView);
+  Image third = Render(kWhiteView);
+  size_t differing = 0;
+  for (size_t i = 0; i < first.pixels.size(); ++i) differing += first.pixels[i] != third.pixels[i];
+  EXPECT_EQ(differing, 0u);
+}
+
+TEST_F(BoardRenderTest, PointerArrowAppearsWhereTheCursorPutsIt) {
+  const Camera cam = kWhiteView;
+  const Vector3 dir = cam.Direction(), up{0, 1, 0};
+  const float cx = 0.5f, cy = -0.3f;
+  Image frame = Render(cam, [&] { DrawMouseCursor(cam.eye, dir, up, cx, cy, 1); });
+  SaveArtefact(frame, "render_pointer.png");
+  const Device& d = TheDevice();
+
+  // The tip lies on the cursor's screen point; the head runs from it
+  // towards the lower right.
+  Vector3 tip = MouseCursorTip(cam.eye, dir, up, cx, cy);
+  Pixel tipPixel = ProjectToPixel(d, tip);
+  EXPECT_NEAR(tipPixel.x, (cx + 1) / 2 * 1280, 12);
+  EXPECT_NEAR(tipPixel.y, (1 - cy) / 2 * 720, 12);
+  // Ten pixels down the head's axis (screen right minus screen up, in a
+  // picture stretched from a square field of view to 1280x720).
+  Pixel p{tipPixel.x + 9, tipPixel.y + 5};
+  ExpectColorAt(frame, p, kPointer, "arrow head", 6);
+
+  Image without = Render(cam, [&] { DrawMouseCursor(cam.eye, dir, up, cx, cy, -1); });
+  EXPECT_GT(ColorDistance(without.At(p.x, p.y), kPointer), 40) << "style -1 draws no arrow";
+}
+
+// The game's own data, when the build has assembled it: a picture to look at.
+TEST_F(BoardRenderTest, GameDataBoardPicture) {
+  std::filesystem::path game = ZV_GAME_DIR;
+  if (!std::filesystem::exists(game / "whitefields.txt")) GTEST_SKIP() << "no game data yet";
+  auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(game);
+  SpielFeld gameBoard;
+  std::filesystem::current_path(previous);
+  Device& d = TheDevice();
+  SetCamera(kWhiteView.eye, {4, kWhiteView.eye.y - 0.7071f, kWhiteView.eye.z + 1});
+  d.Clear(0xFF000000u, 1.0f);
+  d.BeginScene();
+  gameBoard.Draw();
+  d.EndScene();
+  Image frame = d.ReadFrame();
+  GlWindowEnvironment::TheWindow().Present();
+  SaveArtefact(frame, "render_game_board.png");
+  Pixel dark = ProjectToPixel(d, {0.5f, 0, 0.5f});
+  Pixel light = ProjectToPixel(d, {1.5f, 0, 0.5f});
+  EXPECT_GT(ColorDistance(frame.At(dark.x, dark.y), frame.At(light.x, light.y)), 20);
+}
+
+}  // namespace

@@ -47,7 +47,9 @@ std::vector<std::string> ReadTextLines(const std::string& name) {
     if (!in) throw MenuFileError(name, 0, "cannot open file");
     std::ostringstream whole;
     whole << in.rdbuf();
-    const std::string text = whole.str();
+    std::string text = whole.str();
+    // Editors may put a UTF-8 byte order mark in front; it is not text.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
 
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -14,6 +14,7 @@
 std::optional<std::string> FindFileIgnoringCase(const std::string& name);
 
 // The lines of a text file, each without its line end (LF or CR LF); a last
-// line without a line end counts, an empty file has no lines. Throws
+// line without a line end counts, an empty file has no lines, and a UTF-8
+// byte order mark at the start is dropped. Throws
 // MenuFileError naming the file when it cannot be opened.
 std::vector<std::string> ReadTextLines(const std::string& name);

@@ -34,6 +34,8 @@ TEST_F(TextFileTest, LinesWithoutTheirEnds) {
     EXPECT_TRUE(ReadTextLines(path).empty());
     path = Write("b.txt", "\r\n\nx\n");
     EXPECT_EQ(ReadTextLines(path), (std::vector<std::string>{"", "", "x"}));
+    path = Write("m.txt", "\xEF\xBB\xBFMain menu,GameMode\n");
+    EXPECT_EQ(ReadTextLines(path), (std::vector<std::string>{"Main menu,GameMode"}));
 }
 
 TEST_F(TextFileTest, NamesMatchInAnyLetterCase) {

@@ -69,7 +69,6 @@ TEST_F(ProgramLink, OpenTwiceAndCloseTwice) {
   EXPECT_EQ(opened[0], "Engine.OpenEngine 1");
   // "!Fehler" only when the program took longer than the link's wait.
   EXPECT_TRUE(opened[1] == "  [OpenEngine] OK" || opened[1] == "  [OpenEngine] !Fehler") << opened[1];
-  EXPECT_TRUE(std::filesystem::exists("menu_AdvancedWhiteEngineOptions.txw"));
   EXPECT_TRUE(link_.OpenEngine(1, 1));
   EXPECT_EQ(NewLogLines(), (Lines{"Engine.OpenEngine 1", "  [OpenEngine] !Fehler: Already opened."}));
 

@@ -1,0 +1,42 @@
+#pragma once
+// The figure viewer: pictures of an army's figures and animations drawn with
+// the game's own code, to look at while the army data files are made.
+//
+//   zorvane --pose-sheet NAME OUT.png
+//       the stand pose of all six piece types, White's row above Black's
+//   zorvane --strip NAME SCRIPT OUT.png
+//       frames of one move script played as in the game, left to right;
+//       SCRIPT may start with a piece letter and ":" ("K:rochade(1)"),
+//       else the pawn plays it
+//
+// NAME is the army data set in the current folder (NAME + ".dat"); its first
+// word ("human" or "ridu", before the "-") names the army class. Both draw
+// on TheDevice(), which the caller has opened, and leave the device's
+// picture as it is.
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace zv {
+
+// Pixel positions (in the pose sheet of the given size) of the figures'
+// bodies: entry (figur - 1) for White, 6 + (figur - 1) for Black.
+struct SheetSpot {
+  int x, y;
+};
+std::vector<SheetSpot> PoseSheetSpots(int width, int height);
+
+// The pose sheet: twice the device's height, White's row in the upper half.
+Image RenderPoseSheet(const std::string& name);
+
+// Up to `cells` frames of the script, side by side, each a third of the
+// device's picture in width and height.
+Image RenderStrip(const std::string& name, const std::string& script, int cells = 8);
+
+// The command-line tools: write the picture as a PNG file; 0 on success,
+// else 1 after a message on standard error.
+int RunPoseSheet(const std::string& name, const std::string& outFile);
+int RunStrip(const std::string& name, const std::string& script, const std::string& outFile);
+
+}  // namespace zv

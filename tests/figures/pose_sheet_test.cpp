@@ -1,0 +1,129 @@
+// The pose sheet drawn in a real window (under xvfb-run): every figure's
+// silhouette must stand where its square is, apart from its neighbours. The
+// pictures are kept beside the test program for a look.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "figures/viewer.h"
+#include "platform/png_file.h"
+#include "platform/sdl/sdl_window.h"
+#include "render/texture_table.h"
+#include "tests/figures/army_fixture.h"
+#include "tests/figures/pose_fixture.h"
+
+namespace zv {
+namespace {
+
+constexpr uint32_t kBackground = 0xFF101418u;
+
+bool IsBackground(uint32_t pixel) {
+  const auto channel = [](uint32_t p, int shift) { return int((p >> shift) & 0xFF); };
+  int difference = 0;
+  for (int shift : {0, 8, 16}) difference += std::abs(channel(pixel, shift) - channel(kBackground, shift));
+  return difference < 24;
+}
+
+// Non-background pixels in a small square around (x, y).
+int FigurePixelsAround(const Image& image, int x, int y, int radius) {
+  int count = 0;
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const int px = x + dx, py = y + dy;
+      if (px >= 0 && py >= 0 && px < image.width && py < image.height && !IsBackground(image.At(px, py)))
+        ++count;
+    }
+  return count;
+}
+
+class PoseSheetTest : public GameFolderTest {
+protected:
+  void SetUp() override {
+    artefacts_ = std::filesystem::current_path();
+    GameFolderTest::SetUp();
+    // The game's textures when the game folder has been assembled; plain
+    // white figures otherwise.
+    for (const char* name : {"gruen", "braun", "grau", "stdschwarz", "gelb", "hblau", "rot",
+                             "hgruen", "stdweiss", "haut", "gruenbraun"}) {
+      const std::filesystem::path source = std::filesystem::path(ZV_GAME_DIR) / (std::string(name) + ".bmp");
+      if (std::filesystem::exists(source)) std::filesystem::copy_file(source, std::string(name) + ".bmp");
+    }
+    const std::string stand = "$P[stand]=rest\n$H[stand]=$F4,rest\n$B[stand]=$F1,rest\n"
+                              "$R[stand]=$F256,rest\n$Q[stand]=$F7,rest\n$K[stand]=$F3,rest\n";
+    std::vector<float> ridu = StandPoseValues();
+    for (float v : {0.0f, 0.4f, -0.35f, 0.1f, 0.1f, -0.9f}) ridu.push_back(v);
+    WriteFile("human-ridu.dat", stand + PoseLine("rest", StandPoseValues()));
+    WriteFile("ridu-human.dat", stand + PoseLine("rest", ridu));
+
+    WindowOptions options;
+    options.fullscreen = false;
+    options.width = 640;
+    options.height = 360;
+    options.frameCap = false;
+    window_ = OpenWindow(options);
+  }
+  void TearDown() override {
+    ShutdownDirectX();
+    window_.reset();
+    GameFolderTest::TearDown();
+  }
+  std::filesystem::path artefacts_;
+  std::unique_ptr<Window> window_;
+};
+
+TEST_F(PoseSheetTest, EveryFigureStandsOnItsSquare) {
+  for (const char* name : {"human-ridu", "ridu-human"}) {
+    SCOPED_TRACE(name);
+    const Image sheet = RenderPoseSheet(name);
+    WritePngFile((artefacts_ / ("pose_sheet_" + std::string(name) + ".png")).string(), sheet);
+    ASSERT_EQ(sheet.width, 640);
+    ASSERT_EQ(sheet.height, 720);
+    const std::vector<SheetSpot> spots = PoseSheetSpots(640, 360);
+    ASSERT_EQ(spots.size(), 12u);
+    for (size_t i = 0; i < spots.size(); ++i) {
+      EXPECT_GT(FigurePixelsAround(sheet, spots[i].x, spots[i].y, 3), 40)
+          << "no figure at spot " << i << " (" << spots[i].x << "," << spots[i].y << ")";
+      // Between two neighbours of a row, at the height of the bodies, there
+      // is room: the figures stand on their own squares.
+      if (i % 6 != 5) {
+        const int between = (spots[i].x + spots[i + 1].x) / 2;
+        EXPECT_LT(FigurePixelsAround(sheet, between, spots[i].y - 10, 2), 3)
+            << "figures " << i << " and " << i + 1 << " run into each other";
+      }
+    }
+    // Nothing but background in the corners and high above the heads.
+    for (int y : {2, 362})
+      for (int x : {2, 320, 637}) EXPECT_TRUE(IsBackground(sheet.At(x, y))) << x << "," << y;
+  }
+}
+
+TEST_F(PoseSheetTest, StripShowsTheMove) {
+  WriteFile("walker-ridu.dat", "");  // not an army: refused
+  EXPECT_THROW(RenderStrip("walker-ridu", "start"), std::exception);
+
+  std::string data = "$P[start]#1=rest\n$P[walk](1)#1=$V0.5,rest,$V0.5,rest,$V0.5,rest,$V0.5\n"
+                     "$P[end]#1=rest\n";
+  data += PoseLine("rest", StandPoseValues());
+  WriteFile("human-human.dat", data);
+  const Image strip = RenderStrip("human-human", "start,walk(1),end", 4);
+  WritePngFile((artefacts_ / "strip_human-human.png").string(), strip);
+  ASSERT_EQ(strip.width, 4 * (640 / 3));
+  // The figure walks to the right across the strip's cells (seen from its
+  // left): its silhouette's middle moves on from cell to cell.
+  std::vector<double> centres;
+  const int cw = 640 / 3;
+  for (int cell = 0; cell < 4; ++cell) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < strip.height; ++y)
+      for (int x = 0; x < cw; ++x)
+        if (!IsBackground(strip.At(cell * cw + x, y))) sum += x, ++count;
+    ASSERT_GT(count, 50) << "cell " << cell << " is empty";
+    centres.push_back(sum / count);
+  }
+  EXPECT_GT(std::abs(centres[3] - centres[0]), 20);
+}
+
+}  // namespace
+}  // namespace zv

@@ -13,10 +13,6 @@ namespace {
 
 volatile std::sig_atomic_t endRequested = 0;
 
-// An idle pass sleeps this long: a hold or release is still seen within a
-// few milliseconds, and an idle engine costs next to nothing.
-constexpr double kIdleSleep = 0.001;
-
 }  // namespace
 
 void RequestEngineEnd() { endRequested = 1; }
@@ -105,7 +101,7 @@ bool EngineHost::IdlePass() {
     if (ended_) return false;
   }
   if (StopFlag) WriteText(answerFile_, std::string{protocol::kIdle});
-  SleepSeconds(kIdleSleep);
+  if (IdleSleepSeconds > 0) SleepSeconds(IdleSleepSeconds);
   return true;
 }
 

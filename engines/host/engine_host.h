@@ -46,6 +46,9 @@ public:
   // True while the game holds the engine.
   bool StopFlag = false;
   bool Ended() const { return ended_; }
+  // How long an idle pass sleeps: a hold or release is still seen within a
+  // few milliseconds, and an idle engine costs next to nothing.
+  double IdleSleepSeconds = 0.001;
 
 private:
   void TakeCommand();

@@ -95,7 +95,9 @@ class Device {
   // Size of the picture drawn into, in pixels.
   virtual int BackBufferWidth() const = 0;
   virtual int BackBufferHeight() const = 0;
-  // The picture drawn so far, rows from the top (0xFFRRGGBB pixels).
+  // The picture drawn since the last Clear, rows from the top (0xFFRRGGBB
+  // pixels). Read it before Present: the window system keeps no presented
+  // frame to read back, and a screen device throws std::logic_error then.
   virtual Image ReadFrame() = 0;
 
   // --- state ---

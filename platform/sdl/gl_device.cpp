@@ -108,8 +108,11 @@ void GlDevice::Present() {
 }
 
 Image GlDevice::ReadFrame() {
-  // Before the swap the frame is in the back buffer; after it, in the front.
-  glReadBuffer(presentedSinceClear_ ? GL_FRONT : GL_BACK);
+  // After the swap the back buffer's content is undefined and the front
+  // buffer cannot be read on every system: refuse rather than save garbage.
+  if (presentedSinceClear_)
+    throw std::logic_error("the frame was presented already; read it before presenting");
+  glReadBuffer(GL_BACK);
   Image raw(width_, height_);
   glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, raw.pixels.data());
   Image frame(width_, height_);

@@ -66,29 +66,38 @@ MouseStatus SdlMouse::GetDeviceData(MouseRecord* records, int capacity, int& cou
   return MouseStatus::Ok;
 }
 
-void SdlMouse::Feed(const SDL_Event& event) {
+void SdlMouse::FeedMotion(int dx, int dy, uint32_t time) {
   if (!acquired_) return;
+  pendingX_ += dx;
+  pendingY_ += dy;
+  pendingTime_ = Stamp(time);
+}
+
+void SdlMouse::FeedButton(int sdlButton, bool pressed, uint32_t time) {
+  if (!acquired_) return;
+  int b = ButtonNumber(static_cast<Uint8>(sdlButton));
+  if (b < 0) return;
+  FlushMotion();
+  buffer_.Push({MouseOffsetButton0 + b, pressed ? MouseButtonDown : MouseButtonUp, Stamp(time)});
+}
+
+void SdlMouse::FeedWheel(int steps, uint32_t time) {
+  if (!acquired_ || steps == 0) return;
+  FlushMotion();
+  buffer_.Push({MouseOffsetWheel, steps * 120, Stamp(time)});
+}
+
+void SdlMouse::Feed(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_MOUSEMOTION: {
-      pendingX_ += event.motion.xrel;
-      pendingY_ += event.motion.yrel;
-      pendingTime_ = Stamp(event.motion.timestamp);
+    case SDL_MOUSEMOTION:
+      FeedMotion(event.motion.xrel, event.motion.yrel, event.motion.timestamp);
       break;
-    }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      int b = ButtonNumber(event.button.button);
-      if (b < 0) break;
-      FlushMotion();
-      int32_t data = event.type == SDL_MOUSEBUTTONDOWN ? MouseButtonDown : MouseButtonUp;
-      buffer_.Push({MouseOffsetButton0 + b, data, Stamp(event.button.timestamp)});
+    case SDL_MOUSEBUTTONUP:
+      FeedButton(event.button.button, event.type == SDL_MOUSEBUTTONDOWN, event.button.timestamp);
       break;
-    }
     case SDL_MOUSEWHEEL:
-      if (event.wheel.y) {
-        FlushMotion();
-        buffer_.Push({MouseOffsetWheel, event.wheel.y * 120, Stamp(event.wheel.timestamp)});
-      }
+      FeedWheel(event.wheel.y, event.wheel.timestamp);
       break;
     default:
       break;

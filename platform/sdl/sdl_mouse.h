@@ -19,6 +19,12 @@ class SdlMouse : public MouseDevice {
 
   // Called by the window for every mouse event it meets.
   void Feed(const SDL_Event& event);
+  // The same by parts: relative motion, a button change (SDL's button
+  // number, 1 left, 2 middle, 3 right, 4 and 5 the side buttons) and the
+  // wheel, each with its millisecond time stamp.
+  void FeedMotion(int dx, int dy, uint32_t time);
+  void FeedButton(int sdlButton, bool pressed, uint32_t time);
+  void FeedWheel(int steps, uint32_t time);
   // Called by the window on focus changes.
   void SetFocus(bool focused);
 

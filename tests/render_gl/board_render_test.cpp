@@ -207,9 +207,14 @@ TEST_F(BoardRenderTest, GameDataBoardPicture) {
   Image frame = d.ReadFrame();
   GlWindowEnvironment::TheWindow().Present();
   SaveArtefact(frame, "render_game_board.png");
-  Pixel dark = ProjectToPixel(d, {0.5f, 0, 0.5f});
-  Pixel light = ProjectToPixel(d, {1.5f, 0, 0.5f});
-  EXPECT_GT(ColorDistance(frame.At(dark.x, dark.y), frame.At(light.x, light.y)), 20);
+  // The dark square is darker than the light one beside it.
+  auto brightness = [&](Vector3 p) {
+    Pixel px = ProjectToPixel(d, p);
+    uint32_t c = frame.At(px.x, px.y);
+    return (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF);
+  };
+  EXPECT_LT(brightness({0.85f, 0, 0.5f}) + 60, brightness({1.5f, 0, 0.5f}));
+  EXPECT_LT(brightness({3.5f, 0, 3.5f}) + 60, brightness({4.5f, 0, 3.5f}));
 }
 
 }  // namespace

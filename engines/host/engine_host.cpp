@@ -101,7 +101,13 @@ bool EngineHost::IdlePass() {
     if (ended_) return false;
   }
   if (StopFlag) WriteText(answerFile_, std::string{protocol::kIdle});
-  if (IdleSleepSeconds > 0) SleepSeconds(IdleSleepSeconds);
+
+  // Every change of the hold record starts a busy spell again.
+  if (StopFlag != lastStopFlag_) quietPasses_ = 0;
+  lastStopFlag_ = StopFlag;
+  const bool quiet = ++quietPasses_ > 250;
+  const double sleep = quiet ? QuietSleepSeconds : IdleSleepSeconds;
+  if (sleep > 0) SleepSeconds(sleep);
   return true;
 }
 

@@ -46,9 +46,12 @@ public:
   // True while the game holds the engine.
   bool StopFlag = false;
   bool Ended() const { return ended_; }
-  // How long an idle pass sleeps: a hold or release is still seen within a
-  // few milliseconds, and an idle engine costs next to nothing.
+  // How long an idle pass sleeps: a millisecond while the game is talking
+  // to the engine, a few once nothing has changed for a while (a quarter of
+  // a second). A hold or release is still seen within a few milliseconds,
+  // and an idle engine costs next to nothing.
   double IdleSleepSeconds = 0.001;
+  double QuietSleepSeconds = 0.004;
 
 private:
   void TakeCommand();
@@ -62,6 +65,8 @@ private:
   RecordFile signalFile_;   // file 3
   LogFile log_;             // file 5
   bool ended_ = false;
+  bool lastStopFlag_ = false;
+  int quietPasses_ = 0;
   std::string error_;
 };
 

@@ -15,6 +15,8 @@ void OnEndSignal(int) { RequestEngineEnd(); }
 }  // namespace
 
 int RunEngineProgram(int argc, char** argv, SearchModule& search, const char* programName) {
+  if (argc >= 2 && std::string(argv[1]) == "--bench-idle")
+    return RunIdleBenchmark(programName, argc >= 3 ? std::atof(argv[2]) : 5);
   if (argc >= 2 && std::string(argv[1]) == "--bench")
     return RunBenchmark(search, programName, argc >= 3 ? std::atoi(argv[2]) : 4);
 

@@ -15,4 +15,8 @@ int RunEngineProgram(int argc, char** argv, SearchModule& search, const char* pr
 // DEPTH (default 4), with the time and the positions looked at per second.
 int RunBenchmark(SearchModule& search, const char* programName, int maxDepth);
 
+// "--bench-idle [SECONDS]": the processor share of this program left idle in
+// a temporary game folder, released and then held, SECONDS (default 5) each.
+int RunIdleBenchmark(const char* programName, double seconds);
+
 }  // namespace zv::engines

@@ -30,15 +30,15 @@ void AddRiduHead(DrawFieldCollection& out, const Vector3& H, const Vector3& head
     const Vector3 bend = root - 0.6f * D + 0.9f * u + 0.6f * k * S;
     AddSpike(out, root, bend, 0.01f, true, bend - 0.8f * D + 0.4f * u + 0.4f * k * S, 0.005f);
   }
-  // The mouth: a dark band open at the top, around the front of the snout.
+  // The mouth: a dark band around the lower front of the snout, just inside
+  // its surface, so it shows between the corners of the coarse snout.
   TubeAxes mouth;
   mouth.UseU = true;
   mouth.U = 1.1f * S;
   mouth.UseV = true;
-  mouth.V = 1.1f * u;
-  AddTube(out, centre + 0.9f * D - 0.05f * u, 0.95f, centre + 1.2f * D - 0.15f * u, 0.95f * 0.7f,
-          t.Schwarz, 8, 8, 0, -std::numbers::pi_v<float> / 2, 0.7f * std::numbers::pi_v<float>,
-          mouth);
+  mouth.V = -1.1f * u;  // angle 0 points down
+  AddTube(out, centre + 0.9f * D, 0.95f * 0.8f, centre + 1.2f * D, 0.95f * 0.6f, t.Schwarz, 8, 8, 0,
+          -std::numbers::pi_v<float> / 2, 0.7f * std::numbers::pi_v<float>, mouth);
 }
 
 void AddRiduNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,

@@ -179,7 +179,7 @@ Image RenderStrip(const std::string& name, const std::string& script, int cells)
   const Vector3 centre{(room.lo.x + room.hi.x) / 2, (room.lo.y + room.hi.y) / 2,
                        (room.lo.z + room.hi.z) / 2};
   const float extent = std::max({room.hi.z - room.lo.z, room.hi.y - room.lo.y, 2.0f});
-  const SheetCamera camera{{centre.x - 1.6f * extent - 1, centre.y + 0.4f, centre.z}, centre};
+  const SheetCamera camera{{centre.x - 1.1f * extent - 0.8f, centre.y + 0.4f, centre.z}, centre};
 
   cells = std::max(1, std::min(cells, frames));
   std::vector<int> wanted;

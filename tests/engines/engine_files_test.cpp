@@ -93,10 +93,10 @@ TEST(EngineProgram, BlackUsesItsOwnFilesAndRecord) {
   // The argument text may come split at its blanks.
   ASSERT_TRUE(game.Start("ostrel", {"-1", "searchdepth=.375"}));
   ASSERT_TRUE(game.WaitForStart());
-  EXPECT_FALSE(game.ReadWholeFile("menu_AdvancedBlackEngineOptions.txw").empty());
-  EXPECT_TRUE(game.ReadWholeFile("eng_in_1.dat").empty());
   // The command-line options are in force.
   ASSERT_TRUE(game.Command("O\r\n"));
+  EXPECT_FALSE(game.ReadWholeFile("menu_AdvancedBlackEngineOptions.txw").empty());
+  EXPECT_TRUE(game.ReadWholeFile("eng_in_1.dat").empty());
   EXPECT_EQ(game.AnswerLine(), "searchdepth=.375");
   EXPECT_EQ(game.SignalRecord(protocol::HoldRecord(-1)), 0.0f);
   EXPECT_EQ(protocol::HoldRecord(-1), 3);

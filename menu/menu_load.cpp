@@ -102,7 +102,11 @@ void Menu::LoadWidget(const std::string& file, int lineNumber, const std::string
         if (kind == "list") {
             const std::string listFile = Trimmed(widget.items[0]);
             try {
-                for (const std::string& entry : ReadTextLines(listFile)) widget.items.push_back(entry);
+                std::vector<std::string> entries = ReadTextLines(listFile);
+                // Blank lines at the end of a list file are left over from
+                // editing, not entries to choose.
+                while (!entries.empty() && Trimmed(entries.back()).empty()) entries.pop_back();
+                for (std::string& entry : entries) widget.items.push_back(std::move(entry));
             } catch (const std::exception& e) {
                 throw MenuFileError(file, lineNumber,
                                     "cannot read list file \"" + listFile + "\": " + e.what());

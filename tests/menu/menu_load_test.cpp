@@ -133,7 +133,7 @@ TEST_F(MenuLoad, WidgetLinesCommentsAndEnd) {
 
 TEST_F(MenuLoad, SettingWidgetsShowTheCurrentValue) {
     host.settings = {{"gamespeed", 0.5}, {"nosound", -1}, {"armycombinations", 2}};
-    WriteFile("playable.txt", "human-human\nhuman-ridu\nridu-human\n");
+    WriteFile("playable.txt", "human-human\nhuman-ridu\nridu-human\n\n  \n");
     auto menu = LoadMenu(
         "cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
         "slider:0,0,1,.1,slider.bmp,gamespeed\n"

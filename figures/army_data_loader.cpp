@@ -56,6 +56,7 @@
 // A line that cannot be read (a keyword without "]", a tag without a number,
 // an argument out of range, no "=", no "," in a keyframe line, a number that
 // does not parse) stops the load with an error naming the file and the line.
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -84,7 +85,7 @@ float ParseField(const std::string& field) {
   if (trimmed.empty()) throw ArmyDataError("empty number");
   char* end = nullptr;
   const float value = std::strtof(trimmed.c_str(), &end);
-  if (end != trimmed.c_str() + trimmed.size())
+  if (end != trimmed.c_str() + trimmed.size() || !std::isfinite(value))
     throw ArmyDataError("\"" + trimmed + "\" is not a number");
   return value;
 }
@@ -113,7 +114,7 @@ void ArmyData::ReadStepLine(const std::string& line) {
   std::string tags;
   for (size_t hash = line.find('#'); hash != std::string::npos; hash = line.find('#', hash + 1)) {
     const double v = NumberAtStart(line.substr(hash + 1));
-    if (v < 1 || v != static_cast<int>(v) || v > 32767)
+    if (!(v >= 1 && v <= 32767) || v != static_cast<int>(v))
       throw ArmyDataError("variant tag \"#\" needs a whole number from 1");
     tags += "[" + std::to_string(static_cast<int>(v) - 1) + "]";
     VariantCount = std::max(VariantCount, static_cast<int>(v));
@@ -144,7 +145,7 @@ void ArmyData::ReadStepLine(const std::string& line) {
   } else if (info.lists > 1) {
     const size_t open = rest.find('(');
     const double n = NumberAtStart(open == std::string::npos ? rest : rest.substr(open + 1));
-    index = n == static_cast<int>(n) ? static_cast<int>(n) : -1;
+    index = n >= 0 && n < info.lists && n == static_cast<int>(n) ? static_cast<int>(n) : -1;
   }
   if (index < 0 || index >= info.lists)
     throw ArmyDataError("the argument of step \"" + key + "\" is out of range 0.." +

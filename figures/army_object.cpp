@@ -22,6 +22,17 @@ void ArmyObject::SetVolume(int16_t Wert) {
     if (data_.Sounds[i]) data_.Sounds[i]->SetVolume(Wert);
 }
 
+const float* ArmyObject::KeyframeValues(int32_t index, int& count) const {
+  const std::vector<float>& store = data_.PoseStore;
+  if (index < 0 || size_t(index) >= store.size())
+    throw ArmyDataError("army " + gameType_ + ": no keyframe at " + std::to_string(index));
+  count = static_cast<int>(store[index]);
+  if (count < MinimumPoseValues() || size_t(index) + count >= store.size())
+    throw ArmyDataError("army " + gameType_ + ": a keyframe has " + std::to_string(count) +
+                        " numbers, " + std::to_string(MinimumPoseValues()) + " needed");
+  return store.data() + index + 1;
+}
+
 const DrawFieldCollection* ArmyObject::CachedFigure(int FeldX, int FeldY) const {
   if (FeldX < 0 || FeldX > 7 || FeldY < 0 || FeldY > 7) return nullptr;
   return poseCache_[FeldX * 8 + FeldY].get();

@@ -42,6 +42,10 @@ public:
   ArmyData& Data() { return data_; }
 
 protected:
+  // The numbers of the keyframe whose count stands at PoseStore[index];
+  // throws ArmyDataError when it has fewer than MinimumPoseValues().
+  const float* KeyframeValues(int32_t index, int& count) const;
+
   // Numbers every keyframe of this army must carry.
   virtual int MinimumPoseValues() const = 0;
 

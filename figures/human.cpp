@@ -39,9 +39,10 @@ void FHuman::BuildBody(DrawFieldCollection& out, const PoseSkeleton& s, const Bo
 
 void FHuman::DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
                       const std::string& typePattern, DrawFieldCollection& out) const {
-  const std::vector<float>& store = Data().PoseStore;
+  int count = 0;
+  const float* values = KeyframeValues(index, count);
   const FigureFrame frame = MakeFigureFrame(B, D, U);
-  const PoseSkeleton s = ReadSkeleton(&store.at(index + 1), frame);
+  const PoseSkeleton s = ReadSkeleton(values, frame);
   const BodyJoints j = ComputeJoints(s);
   const FigureTextures t = FigureTextures::FromTable();
   BuildBody(out, s, j, typePattern, t);

@@ -46,9 +46,8 @@ void FRidu::BuildBody(DrawFieldCollection& out, const PoseSkeleton& s, const Bod
 
 void FRidu::DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
                      const std::string& typePattern, DrawFieldCollection& out) const {
-  const std::vector<float>& store = Data().PoseStore;
-  const int count = static_cast<int>(store.at(index));
-  const float* values = &store.at(index + 1);
+  int count = 0;
+  const float* values = KeyframeValues(index, count);
   const FigureFrame frame = MakeFigureFrame(B, D, U);
   const PoseSkeleton s = ReadSkeleton(values, frame);
   const BodyJoints j = ComputeJoints(s);

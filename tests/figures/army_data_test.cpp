@@ -177,6 +177,10 @@ TEST_F(ArmyDataTest, UnreadableLinesNameFileAndLine) {
   } const cases[] = {
       {"no comma here", "keyframe line"},
       {"seq,1,zz,3", "\"zz\" is not a number"},
+      {"seq,1,nan", "\"nan\" is not a number"},
+      {"seq,1,2 3", "\"2 3\" is not a number"},
+      {"$P[rotate1](1e20)#1=x", "out of range"},
+      {"$P[start]#1e20=x", "variant tag"},
       {"$P[rotate1](8)#1=x", "out of range"},
       {"$P[walkdiag](7)#1=x", "out of range"},
       {"$P[hit1]K#1=x", "out of range"},

@@ -302,6 +302,18 @@ TEST_F(ArmyFiguresTest, BothArmiesBuildTheirFiguresOnTheirSquares) {
   EXPECT_LT(r.lo.y, 0.1f);
 }
 
+TEST(ArmyFigures, ShortKeyframeIsAnErrorNotAStrayRead) {
+  for (const char* army : {"human", "ridu"}) {
+    auto a = MakeArmy(army);
+    a->Data().ReadPoseLine("short,1,2,3");
+    DrawFieldCollection out;
+    EXPECT_THROW(a->DrawPose(0, 0, {0.5f, 0, 0.5f}, {0, 0, 1}, {0, 1, 0}, "   ", out), ArmyDataError)
+        << army;
+    EXPECT_THROW(a->DrawPose(7, 0, {0.5f, 0, 0.5f}, {0, 0, 1}, {0, 1, 0}, "   ", out), ArmyDataError)
+        << army;
+  }
+}
+
 TEST_F(ArmyFiguresTest, BlackIsWhiteTurnedAround) {
   WriteArmies();
   for (const char* army : {"human", "ridu"}) {

@@ -18,6 +18,20 @@ constexpr int16_t kBrown = 6;
 // millimetre at 96 dots per inch.
 long HiMetric(int pixels) { return std::lround(pixels * 2540.0 / 96.0); }
 
+// The click sound, shared by the menus that live at the same time. A button
+// that opens the next screen releases its own menu while the click still
+// plays; the next menu holding the same sound lets it play to its end.
+SoundRef SharedClickSound() {
+    static std::weak_ptr<Sound> shared;
+    static const AudioDevice* owner = nullptr;
+    if (SoundRef sound = shared.lock(); sound && owner == &TheAudio()) return sound;
+    std::optional<std::string> wav = FindFileIgnoringCase("click.wav");
+    SoundRef sound = LoadSound(wav ? *wav : "click.wav");
+    shared = sound;
+    owner = &TheAudio();
+    return sound;
+}
+
 }  // namespace
 
 Menu::Menu(MenuHost& host) : host_(host), geometry_(std::make_unique<DrawFieldCollection>()) {
@@ -31,8 +45,7 @@ Menu::Menu(MenuHost& host) : host_(host), geometry_(std::make_unique<DrawFieldCo
     CancelOperation = "GameMode";
     // A menu without its click is still usable: the sound is left out quietly.
     try {
-        std::optional<std::string> wav = FindFileIgnoringCase("click.wav");
-        click_ = LoadSound(wav ? *wav : "click.wav");
+        click_ = SharedClickSound();
         click_->SetVolume(host_.VolumeLong());
     } catch (const std::exception&) {
         click_.reset();

@@ -148,9 +148,12 @@ TEST_F(MenuClick, ButtonMayReplaceItsOwnMenu) {
     host.onCommand = [&](const std::string&) { current = std::make_unique<Menu>(host); };
     current = LoadMenu(std::string(kHeader) + "button:0,0,1,1,button.bmp,B,SetMenu_Main\n");
     Menu* old = current.get();
+    const SoundRef click = old->ClickSound();
     old->ClickAt(0, 0);
-    EXPECT_NE(current.get(), nullptr);
+    ASSERT_NE(current.get(), nullptr);
     EXPECT_EQ(host.commands, (std::vector<std::string>{"SetMenu_Main"}));
+    // The new menu holds the click that is still playing.
+    EXPECT_EQ(current->ClickSound(), click);
 }
 
 TEST_F(MenuClick, DoClickTakesTheOldestClickOfTheMouse) {

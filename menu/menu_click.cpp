@@ -17,7 +17,7 @@ bool Clickable(const std::string& kind) {
     return kind == "button" || kind == "slider" || kind == "list" || kind == "check";
 }
 
-// Part of the slider's width left and right of the track's ends.
+// Share of the slider's width before the track's start, and the track's length.
 constexpr double kSliderMargin = 0.2;
 constexpr double kSliderSpan = 0.6;
 

@@ -65,9 +65,11 @@ class GlGeometry : public StaticGeometry {
 
 GlDevice::GlDevice(int width, int height, std::function<void()> swap)
     : width_(width), height_(height), swap_(std::move(swap)), alive_(std::make_shared<bool>(true)) {
-  program_ = BuildGlProgram();
-  glUseProgram(program_.program);
-  glUniform1i(program_.sampler, 0);
+  textured_.program = BuildGlProgram(VertexFormat::Textured);
+  colored_.program = BuildGlProgram(VertexFormat::Colored);
+  glUseProgram(textured_.program.program);
+  glUniform1i(textured_.program.sampler, 0);
+  usedProgram_ = textured_.program.program;
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   stream_ = std::make_unique<GlStreamBuffer>();
@@ -81,6 +83,7 @@ GlDevice::GlDevice(int width, int height, std::function<void()> swap)
   glViewport(0, 0, width_, height_);
   glDisable(GL_CULL_FACE);
   glDepthFunc(GL_LEQUAL);
+  glEnable(GL_DEPTH_TEST);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
 }
@@ -90,7 +93,8 @@ GlDevice::~GlDevice() {
   stream_.reset();
   glDeleteTextures(1, &whiteTexture_);
   glDeleteVertexArrays(1, &vertexArray_);
-  glDeleteProgram(program_.program);
+  glDeleteProgram(textured_.program.program);
+  glDeleteProgram(colored_.program.program);
 }
 
 void GlDevice::Clear(uint32_t color, float depth) {
@@ -187,30 +191,49 @@ void GlDevice::PointAttributes(GLuint buffer, size_t baseOffset, VertexFormat fo
   pointedFormat_ = static_cast<int>(format);
 }
 
+GlDevice::ProgramState& GlDevice::Use(VertexFormat format) {
+  ProgramState& state = format == VertexFormat::Textured ? textured_ : colored_;
+  if (usedProgram_ != state.program.program) {
+    glUseProgram(state.program.program);
+    usedProgram_ = state.program.program;
+  }
+  return state;
+}
+
 void GlDevice::ApplyState() {
-  if (appliedTransforms_ != TransformSerial()) {
+  ProgramState& state = Use(GetVertexFormat());
+  const GlProgram& p = state.program;
+  if (state.transforms != TransformSerial()) {
     Matrix4 worldView = GetTransform(TransformState::World) * GetTransform(TransformState::View);
-    glUniformMatrix4fv(program_.worldView, 1, GL_FALSE, &worldView.m[0][0]);
-    glUniformMatrix4fv(program_.projection, 1, GL_FALSE,
-                       &GetTransform(TransformState::Projection).m[0][0]);
-    appliedTransforms_ = TransformSerial();
+    glUniformMatrix4fv(p.worldView, 1, GL_FALSE, &worldView.m[0][0]);
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, &GetTransform(TransformState::Projection).m[0][0]);
+    state.transforms = TransformSerial();
   }
-  if (appliedRenderStates_ != RenderStateSerial()) {
-    if (GetRenderState(RenderState::ZEnable)) glEnable(GL_DEPTH_TEST);
-    else glDisable(GL_DEPTH_TEST);
-    bool fog = GetRenderState(RenderState::FogEnable) != 0 &&
-               GetRenderState(RenderState::FogVertexMode) == kFogModeLinear;
-    glUniform1i(program_.fogOn, fog ? 1 : 0);
-    glUniform2f(program_.fogRange, FloatOfBits(GetRenderState(RenderState::FogStart)),
-                FloatOfBits(GetRenderState(RenderState::FogEnd)));
+  if (state.renderStates != RenderStateSerial()) {
+    bool depthTest = GetRenderState(RenderState::ZEnable) != 0;
+    if (depthTest != depthTest_) {
+      if (depthTest) glEnable(GL_DEPTH_TEST);
+      else glDisable(GL_DEPTH_TEST);
+      depthTest_ = depthTest;
+    }
+    // Fog factor f = (end - depth) / (end - start) = a + b * depth; without
+    // fog f stays 1.
+    float a = 1, b = 0;
+    if (GetRenderState(RenderState::FogEnable) != 0 &&
+        GetRenderState(RenderState::FogVertexMode) == kFogModeLinear) {
+      float start = FloatOfBits(GetRenderState(RenderState::FogStart));
+      float end = FloatOfBits(GetRenderState(RenderState::FogEnd));
+      float span = end - start;
+      if (span <= 0) span = 1e-6f;  // all fog from `end` on
+      a = end / span;
+      b = -1 / span;
+    }
+    glUniform2f(p.fog, a, b);
     uint32_t c = static_cast<uint32_t>(GetRenderState(RenderState::FogColor));
-    glUniform3f(program_.fogColor, (c >> 16 & 0xFF) / 255.0f, (c >> 8 & 0xFF) / 255.0f,
-                (c & 0xFF) / 255.0f);
-    appliedRenderStates_ = RenderStateSerial();
+    glUniform3f(p.fogColor, (c >> 16 & 0xFF) / 255.0f, (c >> 8 & 0xFF) / 255.0f, (c & 0xFF) / 255.0f);
+    state.renderStates = RenderStateSerial();
   }
-  bool textured = GetVertexFormat() == VertexFormat::Textured;
-  glUniform1i(program_.textured, textured ? 1 : 0);
-  if (textured) {
+  if (GetVertexFormat() == VertexFormat::Textured) {
     const auto* texture = dynamic_cast<const GlTexture*>(GetTexture().get());
     GLuint id = texture ? texture->Id() : whiteTexture_;
     if (id != boundTexture_) {

@@ -1,6 +1,6 @@
 #pragma once
 // The device on an OpenGL 3.3 core context: the game's fixed pipeline
-// emulated by one shader pair, vertices from memory streamed through one
+// emulated by a shader pair per vertex format, vertices from memory streamed through one
 // growing buffer, kept geometry in buffers of its own. The context must be
 // current on this thread for the device's whole life.
 
@@ -35,20 +35,27 @@ class GlDevice : public Device {
   void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) override;
 
  private:
+  // Per program: the state last sent to it.
+  struct ProgramState {
+    GlProgram program;
+    uint64_t transforms = 0;
+    uint64_t renderStates = 0;
+  };
+  ProgramState& Use(VertexFormat format);
   void ApplyState();
   void PointAttributes(GLuint buffer, size_t baseOffset, VertexFormat format);
 
   int width_, height_;
   std::function<void()> swap_;
   AliveFlag alive_;
-  GlProgram program_;
+  ProgramState textured_, colored_;
+  GLuint usedProgram_ = 0;
   GLuint vertexArray_ = 0;
   GLuint whiteTexture_ = 0;
   std::unique_ptr<GlStreamBuffer> stream_;
 
   // What the GL state currently holds, to skip needless calls.
-  uint64_t appliedTransforms_ = 0;
-  uint64_t appliedRenderStates_ = 0;
+  bool depthTest_ = true;
   GLuint boundTexture_ = ~0u;
   GLuint pointedBuffer_ = 0;
   size_t pointedOffset_ = 0;

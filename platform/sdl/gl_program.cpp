@@ -7,43 +7,63 @@ namespace {
 
 // Matrices arrive in the game's row-vector layout; read as GLSL's
 // column-major they are transposed, so M * v computes the row product v * M.
-const char* kVertexShader = R"(#version 330 core
+// The fog factor is linear in eye depth, so it is computed per vertex and
+// only clamped per pixel: exact, and cheap for a software rasteriser.
+const char* kTexturedVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aTexCoord;
-layout(location = 2) in vec4 aColor;
 uniform mat4 uWorldView;
 uniform mat4 uProjection;
+uniform vec2 uFog;
 out vec2 vTexCoord;
-out vec4 vColor;
-out float vEyeDepth;
+out float vFog;
 void main() {
   vec4 eye = uWorldView * vec4(aPosition, 1.0);
   vec4 clip = uProjection * eye;
   clip.z = 2.0 * clip.z - clip.w;
   gl_Position = clip;
   vTexCoord = aTexCoord;
-  vColor = aColor;
-  vEyeDepth = eye.z;
+  vFog = uFog.x + uFog.y * eye.z;
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* kTexturedFragment = R"(#version 330 core
 in vec2 vTexCoord;
-in vec4 vColor;
-in float vEyeDepth;
+in float vFog;
 uniform sampler2D uTexture;
-uniform int uTextured;
-uniform int uFogOn;
-uniform vec2 uFogRange;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  vec4 c = uTextured != 0 ? texture(uTexture, vTexCoord) : vColor;
-  if (uFogOn != 0) {
-    float f = clamp((uFogRange.y - vEyeDepth) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    c.rgb = mix(uFogColor, c.rgb, f);
-  }
-  fragColor = vec4(c.rgb, 1.0);
+  vec3 c = texture(uTexture, vTexCoord).rgb;
+  fragColor = vec4(mix(uFogColor, c, clamp(vFog, 0.0, 1.0)), 1.0);
+}
+)";
+
+const char* kColoredVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uWorldView;
+uniform mat4 uProjection;
+uniform vec2 uFog;
+out vec3 vColor;
+out float vFog;
+void main() {
+  vec4 eye = uWorldView * vec4(aPosition, 1.0);
+  vec4 clip = uProjection * eye;
+  clip.z = 2.0 * clip.z - clip.w;
+  gl_Position = clip;
+  vColor = aColor.rgb;
+  vFog = uFog.x + uFog.y * eye.z;
+}
+)";
+
+const char* kColoredFragment = R"(#version 330 core
+in vec3 vColor;
+in float vFog;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(mix(uFogColor, vColor, clamp(vFog, 0.0, 1.0)), 1.0);
 }
 )";
 
@@ -64,9 +84,10 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-GlProgram BuildGlProgram() {
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+GlProgram BuildGlProgram(VertexFormat format) {
+  bool textured = format == VertexFormat::Textured;
+  GLuint vs = Compile(GL_VERTEX_SHADER, textured ? kTexturedVertex : kColoredVertex);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, textured ? kTexturedFragment : kColoredFragment);
   GlProgram p;
   p.program = glCreateProgram();
   glAttachShader(p.program, vs);
@@ -83,10 +104,8 @@ GlProgram BuildGlProgram() {
   }
   p.worldView = glGetUniformLocation(p.program, "uWorldView");
   p.projection = glGetUniformLocation(p.program, "uProjection");
-  p.fogOn = glGetUniformLocation(p.program, "uFogOn");
-  p.fogRange = glGetUniformLocation(p.program, "uFogRange");
+  p.fog = glGetUniformLocation(p.program, "uFog");
   p.fogColor = glGetUniformLocation(p.program, "uFogColor");
-  p.textured = glGetUniformLocation(p.program, "uTextured");
   p.sampler = glGetUniformLocation(p.program, "uTexture");
   return p;
 }

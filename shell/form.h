@@ -128,6 +128,8 @@ class Form1 : public Camera, public MenuHost {
   Heartbeat Beat;
   Player Spieler1, Spieler2;
   std::unique_ptr<GameBoard> Board;  // the 3D board and its colours
+  // Told of every frame drawn (counted from 1), before it is shown.
+  std::function<void(int frame)> FrameDrawn;
 
   // The game: the rules object, the displayed position (changed only when a
   // new game starts and when a move's animations have ended), the side to
@@ -173,4 +175,5 @@ class Form1 : public Camera, public MenuHost {
   std::vector<std::unique_ptr<::Menu>> retiredMenus_;
   bool ended_ = false;
   bool shutdownBegun_ = false;
+  int frames_ = 0;
 };

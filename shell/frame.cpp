@@ -30,6 +30,7 @@ void Form1::DrawScene() {
   int16_t hover = ModeDrawing();
   DrawPointer(hover);
   device.EndScene();
+  if (FrameDrawn) FrameDrawn(++frames_);
   platform_.Present();
 }
 

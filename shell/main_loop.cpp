@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "input/mouse.h"
 #include "menu/menu.h"
 #include "platform/clock.h"
 #include "shell/form.h"
@@ -38,6 +39,7 @@ int Form1::EndAfterError(const std::string& what) {
 void Form1::Pass() {
   retiredMenus_.clear();
   if (StopRequested()) Beenden();
+  PollMouse();
   ModeWork(Mode);
   DrawScene();
   Beat.WriteHeartbeat(zv::SecondsSinceMidnight());

@@ -32,6 +32,7 @@ int16_t VariantNumber() {
 
 void Form1::EnterOnBoard() {
   CheckGameEnd();
+  if (Engine->GameOver()) return;  // the end menu again, nothing selected
   if (HasSelection) {
     if (Engine->Erlaubt(SelectedX, SelectedY, CursorX, CursorY))
       PlayMove(SelectedX, SelectedY, CursorX, CursorY);

@@ -104,3 +104,25 @@ Form1& ShellFolderTest::MakeForm() {
 void ShellFolderTest::Passes(int n) {
   for (int i = 0; i < n; ++i) form->Pass();
 }
+
+FakeArmy& ShellFolderTest::FakeArmies(FakeArmy** black) {
+  auto w = std::make_unique<FakeArmy>(), b = std::make_unique<FakeArmy>();
+  FakeArmy& white = *w;
+  if (black) *black = b.get();
+  form->Spieler1.Figuren = std::move(w);
+  form->Spieler2.Figuren = std::move(b);
+  return white;
+}
+
+void ShellFolderTest::Play(int fx, int fy, int tx, int ty) {
+  Form1& f = *form;
+  f.CursorX = static_cast<int16_t>(fx);
+  f.CursorY = static_cast<int16_t>(fy);
+  f.EnterOnBoard();
+  ASSERT_TRUE(f.HasSelection) << "nothing selected on " << fx << "," << fy;
+  f.CursorX = static_cast<int16_t>(tx);
+  f.CursorY = static_cast<int16_t>(ty);
+  f.EnterOnBoard();
+  for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
+  ASSERT_FALSE(f.AnyFigureBusy());
+}

@@ -61,6 +61,26 @@ class FakeLink : public EngineLink {
   bool searching_ = false;
 };
 
+// An army whose figures finish a step only when the test says so, or at
+// once; it counts its draws.
+class FakeArmy : public Army {
+ public:
+  void Load(const std::string& gameType) override { gameType_ = gameType; }
+  std::string GameType() const override { return gameType_; }
+  bool Draw(int16_t, bool, const zv::AnimationRecord& r, int16_t, int16_t) override {
+    ++draws;
+    return instant || r.Fortschritt >= framesPerStep;
+  }
+  void SetVolume(int32_t level) override { volume = level; }
+  bool instant = true;
+  int framesPerStep = 1000;
+  int draws = 0;
+  int32_t volume = 0;
+
+ private:
+  std::string gameType_;
+};
+
 class ShellFolderTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -76,6 +96,11 @@ class ShellFolderTest : public ::testing::Test {
   FakeLink& Black() { return *blackLink_; }
   // Runs passes of the main loop.
   void Passes(int n);
+  // Both sides get fake armies; returns White's (Black's through black).
+  FakeArmy& FakeArmies(FakeArmy** black = nullptr);
+  // Selects (fx, fy) and enters the move to (tx, ty) as Enter on the board
+  // would, then runs passes until the figures are at rest.
+  void Play(int fx, int fy, int tx, int ty);
 
   HeadlessPlatform platform;
   std::vector<std::string> calls;

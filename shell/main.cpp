@@ -1,0 +1,127 @@
+// zorvane: the game. Without options it starts full screen in its own
+// folder. Options (each may be given once):
+//   --windowed WIDTHxHEIGHT  a window of that size instead of full screen
+//   --no-frame-cap           draw as fast as possible (no vsync, no cap)
+//   --screenshot FILE        save the first frames' picture (".bmp" or PNG)
+//   --game-dir FOLDER        run in that game folder instead of the program's
+// Tools sharing the program's code add their options to the table below.
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/screenshot.h"
+#include "shell/desktop_platform.h"
+#include "shell/form.h"
+#include "shell/game_folder.h"
+#include "shell/stop_signals.h"
+
+namespace {
+
+struct ProgramOptions {
+  WindowOptions window;
+  std::string screenshot;
+  std::string gameFolder = ProgramFolder();
+  // Set by an option that runs a tool instead of the game.
+  std::function<int()> tool;
+};
+
+struct Option {
+  const char* name;
+  int values;  // how many words follow the option
+  const char* help;
+  std::function<bool(ProgramOptions&, const std::vector<std::string>&)> apply;
+};
+
+const std::vector<Option>& Options() {
+  static const std::vector<Option> options = {
+      {"--windowed", 1, "WIDTHxHEIGHT  a window of that size instead of full screen",
+       [](ProgramOptions& o, const std::vector<std::string>& v) {
+         auto size = ParseWindowSize(v[0]);
+         if (!size) return false;
+         o.window.fullscreen = false;
+         o.window.width = size->first;
+         o.window.height = size->second;
+         return true;
+       }},
+      {"--no-frame-cap", 0, "draw as fast as possible",
+       [](ProgramOptions& o, const std::vector<std::string>&) {
+         o.window.frameCap = false;
+         return true;
+       }},
+      {"--screenshot", 1, "FILE  save the picture once the game has started",
+       [](ProgramOptions& o, const std::vector<std::string>& v) {
+         o.screenshot = v[0];
+         return true;
+       }},
+      {"--game-dir", 1, "FOLDER  the game folder to run in",
+       [](ProgramOptions& o, const std::vector<std::string>& v) {
+         o.gameFolder = v[0];
+         return true;
+       }},
+  };
+  return options;
+}
+
+void PrintUsage() {
+  std::cerr << "usage: zorvane [options]\n";
+  for (const Option& o : Options()) std::cerr << "  " << o.name << " " << o.help << "\n";
+}
+
+// False (after a message) for an unknown option or a bad value.
+bool ParseOptions(int argc, char** argv, ProgramOptions& options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    const Option* match = nullptr;
+    for (const Option& o : Options())
+      if (arg == o.name) match = &o;
+    if (!match) {
+      std::cerr << "zorvane: unknown option " << arg << "\n";
+      return false;
+    }
+    if (i + match->values >= argc) {
+      std::cerr << "zorvane: " << arg << " needs " << match->values << " value(s)\n";
+      return false;
+    }
+    std::vector<std::string> values(argv + i + 1, argv + i + 1 + match->values);
+    i += match->values;
+    if (!match->apply(options, values)) {
+      std::cerr << "zorvane: bad value for " << arg << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ProgramOptions options;
+  if (!ParseOptions(argc, argv, options)) {
+    PrintUsage();
+    return 2;
+  }
+  try {
+    EnterGameFolder(options.gameFolder);
+    if (options.tool) return options.tool();
+  } catch (const std::exception& e) {
+    std::cerr << "zorvane: " << e.what() << "\n";
+    return 1;
+  }
+  InstallStopSignals();
+  Form1* game = nullptr;
+  DesktopPlatform platform(options.window, [&game](const std::string& line) {
+    if (game) game->Log(line);
+  });
+  Form1 form(platform);
+  game = &form;
+  if (!options.screenshot.empty()) {
+    form.FrameDrawn = [file = options.screenshot](int frame) {
+      if (frame == 3) SaveScreenshot(TheDevice(), file);
+    };
+  }
+  return form.Load();
+}

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "input/mouse.h"
+#include "menu/menu.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class GameFlow : public ShellFolderTest {
+ protected:
+  Form1& NewGame() {
+    Form1& f = MakeForm();
+    f.ExecuteCommand("ResetGame");
+    f.Mode = 1;
+    return f;
+  }
+};
+
+TEST_F(GameFlow, EnterSelectsOwnPiecesOnlyAndDropsOnSameOrIllegalTarget) {
+  Form1& f = NewGame();
+  struct Step {
+    int x, y;
+    bool selectedAfter;
+  };
+  const Step steps[] = {
+      {4, 6, false},  // Black's pawn: nothing
+      {4, 3, false},  // an empty square: nothing
+      {4, 1, true},   // White's pawn: selected
+      {4, 1, false},  // same square again: dropped
+      {6, 0, true},   // knight
+      {6, 2, false},  // g3 is no knight move: dropped
+  };
+  for (const Step& s : steps) {
+    f.CursorX = static_cast<int16_t>(s.x);
+    f.CursorY = static_cast<int16_t>(s.y);
+    f.EnterOnBoard();
+    EXPECT_EQ(f.HasSelection, s.selectedAfter) << s.x << "," << s.y;
+  }
+  EXPECT_EQ(f.SideToMove, 1);
+  EXPECT_FALSE(f.AnyFigureBusy());
+  f.CursorX = -1;  // off the board
+  f.EnterOnBoard();
+  EXPECT_FALSE(f.HasSelection);
+}
+
+TEST_F(GameFlow, CaptureRecordsPairAttackerAndVictim) {
+  Form1& f = NewGame();
+  Play(4, 1, 4, 3);  // e4
+  Play(3, 6, 3, 4);  // d5
+  f.CursorX = 4;
+  f.CursorY = 3;
+  f.EnterOnBoard();
+  f.CursorX = 3;
+  f.CursorY = 4;
+  f.EnterOnBoard();  // exd5
+  const zv::AnimationRecord& attacker = f.Records.At(4, 3);
+  const zv::AnimationRecord& victim = f.Records.At(3, 4);
+  EXPECT_EQ(attacker.Mode, zv::kModeCapture);
+  EXPECT_EQ(attacker.PartnerX, 3);
+  EXPECT_EQ(attacker.PartnerY, 4);
+  EXPECT_EQ(attacker.Commands, "start,rotate1(1),hit1(0),walkdiag(0),rotate2(1),hit2(0),end");
+  EXPECT_EQ(victim.Mode, zv::kModeVictim);
+  EXPECT_EQ(victim.PartnerX, 4);
+  EXPECT_EQ(victim.PartnerY, 3);
+  EXPECT_EQ(victim.Commands, "start,gothit1(0),gothit2(0)");
+  EXPECT_EQ(f.Displayed[3][4], -1);  // the board still shows the position before
+  EXPECT_EQ(f.SideToMove, -1);
+}
+
+TEST_F(GameFlow, EnPassantVictimStandsOnTheAttackersRowAndTargetColumn) {
+  Form1& f = NewGame();
+  Play(4, 1, 4, 3);  // e4
+  Play(0, 6, 0, 5);  // a6
+  Play(4, 3, 4, 4);  // e5
+  Play(3, 6, 3, 4);  // d5
+  f.CursorX = 4;
+  f.CursorY = 4;
+  f.EnterOnBoard();
+  f.CursorX = 3;
+  f.CursorY = 5;
+  f.EnterOnBoard();  // exd6 en passant
+  EXPECT_EQ(f.Records.At(4, 4).Mode, zv::kModeEnPassant);
+  EXPECT_EQ(f.Records.At(4, 4).PartnerX, 3);
+  EXPECT_EQ(f.Records.At(4, 4).PartnerY, 4);
+  EXPECT_EQ(f.Records.At(3, 4).Mode, zv::kModeVictim);
+  EXPECT_EQ(f.Records.At(3, 5).Mode, zv::kModeAtRest);
+  for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
+  EXPECT_EQ(f.Displayed[3][4], 0);
+  EXPECT_EQ(f.Displayed[3][5], 1);
+}
+
+TEST_F(GameFlow, CastlingGivesKingAndRookOneStepEach) {
+  Form1& f = NewGame();
+  Play(4, 1, 4, 3);
+  Play(4, 6, 4, 4);
+  Play(6, 0, 5, 2);
+  Play(1, 7, 2, 5);
+  Play(5, 0, 2, 3);
+  Play(6, 7, 5, 5);
+  f.CursorX = 4;
+  f.CursorY = 0;
+  f.EnterOnBoard();
+  f.CursorX = 6;
+  f.EnterOnBoard();  // O-O
+  EXPECT_EQ(f.Records.At(4, 0).Mode, zv::kModeCastling);
+  EXPECT_EQ(f.Records.At(4, 0).Commands, "rochade(1)");
+  EXPECT_EQ(f.Records.At(4, 0).PartnerX, 7);
+  EXPECT_EQ(f.Records.At(7, 0).Mode, zv::kModeCastling);
+  EXPECT_EQ(f.Records.At(7, 0).Commands, "rochade(1)");
+  EXPECT_EQ(f.Records.At(7, 0).PartnerX, 4);
+  for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
+  EXPECT_EQ(f.Displayed[6][0], 6);
+  EXPECT_EQ(f.Displayed[5][0], 4);
+  std::vector<std::string> log = LogTexts();
+  EXPECT_EQ(log.back(), "Move e1g1");  // castling logged as the king's move
+}
+
+TEST_F(GameFlow, PromotionShowsTheQueenWhenTheAnimationEnds) {
+  Form1& f = NewGame();
+  Play(7, 1, 7, 3);
+  Play(6, 6, 6, 4);
+  Play(7, 3, 6, 4);  // hxg5
+  Play(7, 6, 7, 5);
+  Play(6, 4, 6, 5);
+  Play(0, 6, 0, 5);
+  Play(6, 5, 6, 6);
+  Play(0, 5, 0, 4);
+  Play(6, 6, 7, 7);  // gxh8=Q
+  EXPECT_EQ(f.Displayed[7][7], 5);
+}
+
+TEST_F(GameFlow, DisplayedBoardChangesOnlyWhenBothPartnersAreDone) {
+  Form1& f = NewGame();
+  FakeArmy* black = nullptr;
+  FakeArmy& white = FakeArmies(&black);
+  Play(4, 1, 4, 3);
+  Play(3, 6, 3, 4);
+  white.instant = black->instant = false;
+  f.CursorX = 4;
+  f.CursorY = 3;
+  f.EnterOnBoard();
+  f.CursorX = 3;
+  f.CursorY = 4;
+  f.EnterOnBoard();
+  white.framesPerStep = 2;
+  black->framesPerStep = 30;  // the victim is much slower
+  int passes = 0;
+  while (f.AnyFigureBusy() && passes < 1000) {
+    EXPECT_EQ(f.Displayed[3][4], -1) << "refreshed before the victim finished";
+    f.DrawFigures();
+    ++passes;
+  }
+  EXPECT_FALSE(f.AnyFigureBusy());
+  EXPECT_GT(passes, 60);  // the attacker waited for the victim twice
+  EXPECT_EQ(f.Displayed[3][4], 1);
+  EXPECT_EQ(f.Displayed[4][3], 0);
+}
+
+TEST_F(GameFlow, MateMenuAfterTheLastAnimationAndANewGameIsPlayable) {
+  Form1& f = NewGame();
+  Play(5, 1, 5, 2);  // f3
+  Play(4, 6, 4, 4);  // e5
+  Play(6, 1, 6, 3);  // g4
+  f.CursorX = 3;
+  f.CursorY = 7;
+  f.EnterOnBoard();
+  f.CursorX = 7;
+  f.CursorY = 3;
+  f.EnterOnBoard();  // Qh4#
+  EXPECT_NE(f.Mode, 2);  // not before the animation ends
+  for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
+  EXPECT_EQ(f.Mode, 2);
+  ASSERT_TRUE(f.Menu);
+  EXPECT_EQ(f.Menu->Caption(), "matt");
+  f.Mode = 1;
+  f.CursorX = 4;
+  f.CursorY = 1;
+  f.EnterOnBoard();  // after mate: the menu again, no selection
+  EXPECT_EQ(f.Mode, 2);
+  EXPECT_FALSE(f.HasSelection);
+  f.ExecuteCommand("ResetGame");
+  f.Mode = 1;
+  Play(4, 1, 4, 3);
+  EXPECT_EQ(f.Displayed[4][3], 1);
+  EXPECT_EQ(f.SideToMove, -1);
+  EXPECT_EQ(f.Mode, 1);
+}
+
+TEST_F(GameFlow, KeysWaitWhileAFigureIsBusy) {
+  Form1& f = NewGame();
+  FakeArmy& white = FakeArmies();
+  white.instant = false;
+  white.framesPerStep = 3;
+  f.CursorX = 4;
+  f.CursorY = 1;
+  f.EnterOnBoard();
+  f.CursorY = 3;
+  f.EnterOnBoard();
+  ASSERT_TRUE(f.AnyFigureBusy());
+  platform.QueueKey(32);  // space: back to the free view
+  Passes(3);
+  EXPECT_EQ(f.Mode, 1);
+  EXPECT_FALSE(f.Keys.Empty());
+  for (int i = 0; i < 100 && f.AnyFigureBusy(); ++i) Passes(1);
+  Passes(1);
+  EXPECT_EQ(f.Mode, 0);
+}
+
+TEST_F(GameFlow, ClicksEnterMovesOnlyWhenMouseMovesIsOn) {
+  static FakeMouseDevice mouse;
+  InitInput(mouse);
+  Form1& f = NewGame();
+  f.MouseCamera = false;  // edge turning would hold the pitch within 45 degrees
+  f.SetView(4.5f, 2, -0.5f, 0, -90);  // the screen's centre is over e2
+  for (bool on : {false, true}) {
+    f.MouseMoves = on;
+    f.Mode = 1;
+    mouse.Press(0, 1000);
+    mouse.Release(0, 1100);
+    Passes(3);
+    EXPECT_EQ(f.HasSelection, on) << f.CursorX << "," << f.CursorY << " mode " << f.Mode;
+  }
+  EXPECT_EQ(f.CursorX, 4);
+  EXPECT_EQ(f.CursorY, 1);
+  static FakeMouseDevice still;  // the mouse outlives the test
+  InitInput(still);
+}
+
+TEST_F(GameFlow, EngineMoveIsPlayedLikeAPlayersMove) {
+  Form1& f = NewGame();
+  f.Mode = 0;
+  platform.QueueKey(9);  // Tab
+  Passes(2);
+  EXPECT_EQ(f.Mode, 3);
+  White().move = 512 * 4 + 64 * 1 + 8 * 4 + 3;  // e2e4
+  White().answerReady = true;
+  Passes(1);
+  EXPECT_EQ(f.Mode, 1);
+  EXPECT_EQ(ReadFile("eng_out_1.dat").substr(0, 1), "0");
+  Passes(1);  // the queued Enter
+  for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) Passes(1);
+  EXPECT_EQ(f.Displayed[4][3], 1);
+  EXPECT_EQ(f.SideToMove, -1);
+}
+
+TEST_F(GameFlow, EscapeAndTabWhileAnEngineThinks) {
+  Form1& f = NewGame();
+  struct Case {
+    int key, shift, mode;
+  };
+  const Case cases[] = {{27, 0, 0}, {9, 1, 0}, {9, 0, 3}};
+  for (const Case& c : cases) {
+    f.Mode = 0;
+    platform.QueueKey(9);
+    Passes(2);
+    ASSERT_EQ(f.Mode, 3);
+    calls.clear();
+    platform.QueueKey(c.key, c.shift);
+    Passes(2);
+    EXPECT_EQ(f.Mode, c.mode) << c.key << " shift " << c.shift;
+    EXPECT_EQ(calls.front(), "AbordMoveSearch");
+  }
+  EXPECT_EQ(calls.back(), "StartMoveSearch");  // plain Tab searches again
+}
+
+}  // namespace

@@ -135,30 +135,59 @@ bool EngineBoard::KingSafeAfter(int x, int y, int zx, int zy, int kingX, int kin
   return safe;
 }
 
-uint64_t EngineBoard::AllowedTargets(int x, int y) {
+EngineBoard::KingWatch EngineBoard::WatchKing() {
+  KingWatch king;
+  const int side = SearchSide > 0 ? 0 : 1;
+  if (kings_[side] == 1 && kingX_[side] >= 0) {
+    king.count = 1;
+    king.x = kingX_[side], king.y = kingY_[side];
+    king.inCheck = IsAttacked(Board, king.x, king.y, -SearchSide);
+    return king;
+  }
+  // Several kings, or one whose square went unrecorded: look for it as
+  // InCheck does, the first in the scan counting.
+  const int16_t code = kKing * SearchSide;
+  for (int kx = 0; kx < 8; ++kx)
+    for (int ky = 0; ky < 8; ++ky)
+      if (Board(kx, ky) == code && king.count++ == 0) king.x = kx, king.y = ky;
+  if (king.count == 1) kingX_[side] = king.x, kingY_[side] = king.y;
+  king.inCheck = king.count > 0 && InCheck(Board, SearchSide);
+  return king;
+}
+
+uint64_t EngineBoard::AllowedTargets(int x, int y) { return AllowedTargets(x, y, WatchKing()); }
+
+uint64_t EngineBoard::AllowedTargets(int x, int y, const KingWatch& king) {
   if (StopFlag || !OnBoard(x, y)) return 0;
   const int16_t piece = Board(x, y);
   if (SignOf(piece) != SearchSide) return 0;
   uint64_t reachable = ReachableTargets(x, y, piece);
-  if (!reachable) return 0;
+  if (!reachable || king.count == 0) return reachable;  // no king, never in check
 
-  // The king of SearchSide, when it is the only one; otherwise every trial
-  // looks for the first king as InCheck does.
-  const int16_t king = kKing * SearchSide;
-  int kingX = -1, kingY = -1, kings = 0;
-  for (int kx = 0; kx < 8; ++kx)
-    for (int ky = 0; ky < 8; ++ky)
-      if (Board(kx, ky) == king && kings++ == 0) kingX = kx, kingY = ky;
-  if (kings == 0) return reachable;  // no king, never in check
-  const bool kingMoves = piece == king;
-  if (kings > 1) kingX = kingY = -1;
+  const bool kingMoves = piece == kKing * SearchSide;
+  uint64_t allowed = 0, toTry = reachable;
+  if (king.count == 1 && !king.inCheck && !kingMoves) {
+    // A piece off every line through its king cannot uncover an attack on
+    // it, and no move of it can create one: only a pawn taking en passant
+    // (which removes a second piece) still needs the trial.
+    const int dx = x - king.x, dy = y - king.y;
+    if (dx != 0 && dy != 0 && dx != dy && dx != -dy) {
+      toTry = 0;
+      if (std::abs(piece) == kPawn)
+        for (uint64_t rest = reachable; rest; rest &= rest - 1) {
+          const int t = __builtin_ctzll(rest);
+          if ((t >> 3) != x && Board(t >> 3, t & 7) == kEmpty) toTry |= uint64_t{1} << t;
+        }
+      allowed = reachable & ~toTry;
+    }
+  }
 
-  uint64_t allowed = 0;
-  for (uint64_t rest = reachable; rest; rest &= rest - 1) {
+  const int kingX = king.count == 1 ? king.x : -1, kingY = king.count == 1 ? king.y : -1;
+  for (uint64_t rest = toTry; rest; rest &= rest - 1) {
     const int t = __builtin_ctzll(rest);
     const int zx = t >> 3, zy = t & 7;
-    const bool safe = kingMoves && kings == 1 ? KingSafeAfter(x, y, zx, zy, zx, zy)
-                                              : KingSafeAfter(x, y, zx, zy, kingX, kingY);
+    const bool safe = kingMoves && king.count == 1 ? KingSafeAfter(x, y, zx, zy, zx, zy)
+                                                   : KingSafeAfter(x, y, zx, zy, kingX, kingY);
     if (safe) allowed |= uint64_t{1} << t;
   }
   return allowed;

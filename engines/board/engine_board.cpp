@@ -8,7 +8,8 @@ namespace zv::engines {
 
 void EngineBoard::LoadPosition(const protocol::Position& position) {
   Board = ChessBoard{};
-  occupied_ = 0;
+  occupied_ = material_ = pawnRanks_ = pawns_ = 0;
+  kings_[0] = kings_[1] = 0;
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y) Put(x, y, position.squares[x][y]);
   // Transfer table: [White, Black][queen side, king side].
@@ -38,8 +39,33 @@ bool EngineBoard::HasLegalMove(int side) {
   return any;
 }
 
+namespace {
+
+constexpr int kWorth[7] = {0, 10, 27, 33, 50, 90, 0};
+
+}  // namespace
+
 void EngineBoard::Put(int x, int y, int16_t piece) {
-  occupied_ += (piece != kEmpty) - (Board(x, y) != kEmpty);
+  // Take the old piece's share out and put the new one's in; codes that are
+  // no piece count for nothing but the occupied square.
+  auto count = [&](int16_t code, int weight) {
+    if (code == kEmpty) return;
+    occupied_ += weight;
+    if (code < -kKing || code > kKing) return;
+    material_ += weight * (code > 0 ? kWorth[code] : -kWorth[-code]);
+    if (code == kPawn || code == -kPawn) pawnRanks_ += weight * y, pawns_ += weight;
+  };
+  auto countKing = [&](int16_t code, int weight) {
+    if (code != kKing && code != -kKing) return;
+    const int side = code > 0 ? 0 : 1;
+    kings_[side] += weight;
+    if (weight > 0) kingX_[side] = x, kingY_[side] = y;
+    if (kings_[side] != 1 || weight < 0) kingX_[side] = -1;
+  };
+  count(Board(x, y), -1);
+  countKing(Board(x, y), -1);
+  count(piece, +1);
+  countKing(piece, +1);
   Board(x, y) = piece;
 }
 

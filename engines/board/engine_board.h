@@ -54,9 +54,19 @@ public:
   // SearchSide. Changes nothing.
   bool MoveAllowed(int x, int y, int zx, int zy);
 
+  // Where SearchSide's king stands, found once for all pieces of a side.
+  struct KingWatch {
+    int x = -1, y = -1;
+    int count = 0;         // kings of SearchSide on the board
+    bool inCheck = false;  // the king is attacked now
+  };
+  KingWatch WatchKing();
+
   // The targets of the piece on (x, y) (a piece of SearchSide) for which
-  // MoveAllowed holds, as bits 8zx + zy.
+  // MoveAllowed holds, as bits 8zx + zy. The second form takes the king
+  // found by WatchKing on the same board.
   uint64_t AllowedTargets(int x, int y);
+  uint64_t AllowedTargets(int x, int y, const KingWatch& king);
 
   // True at the first allowed move of side in the enumeration order.
   bool HasLegalMove(int side);
@@ -70,6 +80,13 @@ public:
 
   // Number of occupied squares, kept up to date by MakeMove and TakeBack.
   int OccupiedSquares() const { return occupied_; }
+  // Material kept up to date the same way: White's pieces minus Black's
+  // (pawn 10, knight 27, bishop 33, rook 50, queen 90, king 0), the sum of
+  // the ranks of all pawns and the number of pawns, both colours together.
+  // The evaluations are built from these in one exact step each.
+  int Material() const { return material_; }
+  int PawnRanks() const { return pawnRanks_; }
+  int Pawns() const { return pawns_; }
 
 private:
   void Put(int x, int y, int16_t piece);
@@ -77,6 +94,13 @@ private:
   bool KingSafeAfter(int x, int y, int zx, int zy, int kingX, int kingY);
 
   int occupied_ = 0;
+  int material_ = 0;
+  int pawnRanks_ = 0;
+  int pawns_ = 0;
+  // Kings per side [White, Black] and the square of a lone king (x -1 when
+  // it has to be looked for).
+  int kings_[2] = {0, 0};
+  int kingX_[2] = {-1, -1}, kingY_[2] = {-1, -1};
 };
 
 // Calls visit(x, y, zx, zy) for every allowed move of SearchSide in the
@@ -84,10 +108,11 @@ private:
 // visit may play moves as long as it takes them back.
 template <class Visit>
 bool ForEachAllowedMove(EngineBoard& board, Visit&& visit) {
+  const EngineBoard::KingWatch king = board.WatchKing();
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y) {
       if (SignOf(board.Board(x, y)) != board.SearchSide) continue;
-      for (uint64_t targets = board.AllowedTargets(x, y); targets; targets &= targets - 1) {
+      for (uint64_t targets = board.AllowedTargets(x, y, king); targets; targets &= targets - 1) {
         const int t = __builtin_ctzll(targets);
         if (!visit(x, y, t >> 3, t & 7)) return false;
       }

@@ -34,6 +34,7 @@ double KelvarSearch::EvaluateMove(int x, int y, int zx, int zy, int depth) {
     uint64_t captures = 0;
     for (int t = 0; t < 64; ++t)
       if (SignOf(board.Board(t >> 3, t & 7)) == -answering) captures |= uint64_t{1} << t;
+    const EngineBoard::KingWatch king = board.WatchKing();
     for (int ax = 0; ax < 8; ++ax)
       for (int ay = 0; ay < 8; ++ay) {
         const int piece = board.Board(ax, ay);
@@ -41,7 +42,7 @@ double KelvarSearch::EvaluateMove(int x, int y, int zx, int zy, int depth) {
         const bool pawnMove = (piece == kPawn || piece == -kPawn) && (ay == 1 || ay == 6);
         const uint64_t looked = pawnMove ? ~uint64_t{0} : captures;
         if (!looked) continue;
-        for (uint64_t rest = board.AllowedTargets(ax, ay) & looked; rest; rest &= rest - 1) {
+        for (uint64_t rest = board.AllowedTargets(ax, ay, king) & looked; rest; rest &= rest - 1) {
           const int t = __builtin_ctzll(rest);
           best = MinOf(best, -EvaluateMove(ax, ay, t >> 3, t & 7, depth + 1));
         }
@@ -56,15 +57,7 @@ double KelvarSearch::EvaluateMove(int x, int y, int zx, int zy, int depth) {
 }
 
 double KelvarSearch::Evaluate(int side) const {
-  static constexpr int kWorth[7] = {0, 10, 27, 33, 50, 90, 0};
-  int sum = 0;
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) {
-      const int piece = board.Board(x, y);
-      if (piece == kEmpty || piece < -kKing || piece > kKing) continue;
-      sum += SignOf(piece) * kWorth[piece * SignOf(piece)];
-    }
-  return side == kBlack ? -sum : sum;
+  return side == kBlack ? -board.Material() : board.Material();
 }
 
 }  // namespace zv::engines

@@ -100,16 +100,9 @@ double OstrelSearch::EvaluateMove(int x, int y, int zx, int zy, int depth, doubl
 }
 
 double OstrelSearch::Evaluate(int side) const {
-  static constexpr double kWorth[7] = {0, 10, 27, 33, 50, 90, 0};
-  double sum = 0;
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) {
-      const int piece = board.Board(x, y);
-      if (piece == kEmpty || piece < -kKing || piece > kKing) continue;
-      const int sign = SignOf(piece);
-      const int kind = piece * sign;
-      sum += kind == kPawn ? sign * 10 + y / 7.0 - 0.5 : sign * kWorth[kind];
-    }
+  // Each pawn adds rank / 7 - 0.5 for either colour.
+  const double sum =
+      (14.0 * board.Material() + 2.0 * board.PawnRanks() - 7.0 * board.Pawns()) / 14.0;
   return side == kBlack ? -sum : sum;
 }
 

@@ -42,16 +42,8 @@ double StandardSearch::EvaluateMove(int x, int y, int zx, int zy, int depth) {
 }
 
 double StandardSearch::Evaluate(int side) const {
-  static constexpr double kWorth[7] = {0, 10, 27, 33, 50, 90, 0};
-  double sum = 0;
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) {
-      const int piece = board.Board(x, y);
-      if (piece == kEmpty || piece < -kKing || piece > kKing) continue;
-      const int sign = SignOf(piece);
-      const int kind = piece * sign;
-      sum += kind == kPawn ? sign * 10 + y / 7.0 : sign * kWorth[kind];
-    }
+  // Each pawn adds its rank / 7 for either colour: (7 * material + ranks) / 7.
+  const double sum = (7.0 * board.Material() + board.PawnRanks()) / 7.0;
   return side == kBlack ? -sum : sum;
 }
 

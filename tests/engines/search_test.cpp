@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <random>
 #include <memory>
 #include <set>
 
@@ -105,6 +106,48 @@ TEST_P(EverySearch, SeedFromTheEnvironmentRepeatsTheMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EverySearch, ::testing::Values("standard", "ostrel", "kelvar"));
+
+// The evaluations, kept up to date move by move, against the plain sum over
+// the 64 squares, through random games with captures and promotions.
+TEST(Evaluations, EqualTheSumOverTheSquares) {
+  StandardSearch standard;
+  OstrelSearch ostrel;
+  KelvarSearch kelvar;
+  std::mt19937 random(5);
+  auto plainSum = [](const EngineBoard& board, double pawnExtra, bool ranks) {
+    static constexpr double kWorth[7] = {0, 10, 27, 33, 50, 90, 0};
+    double sum = 0;
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y) {
+        const int piece = board.Board(x, y);
+        if (piece == 0) continue;
+        const int sign = SignOf(piece), kind = piece * sign;
+        sum += kind == kPawn ? sign * 10 + (ranks ? y / 7.0 + pawnExtra : 0) : sign * kWorth[kind];
+      }
+    return sum;
+  };
+  for (int game = 0; game < 20; ++game) {
+    standard.LoadPosition(StartPosition());
+    EngineBoard& board = standard.board;
+    for (int ply = 0; ply < 120; ++ply) {
+      ostrel.board = kelvar.board = board;
+      for (int side : {kWhite, kBlack}) {
+        EXPECT_NEAR(standard.Evaluate(side), side * plainSum(board, 0, true), 1e-9);
+        EXPECT_NEAR(ostrel.Evaluate(side), side * plainSum(board, -0.5, true), 1e-9);
+        EXPECT_EQ(kelvar.Evaluate(side), side * plainSum(board, 0, false));
+      }
+      std::vector<std::array<int, 4>> moves;
+      ForEachAllowedMove(board, [&](int x, int y, int zx, int zy) {
+        moves.push_back({x, y, zx, zy});
+        return true;
+      });
+      if (moves.empty()) break;
+      const auto [x, y, zx, zy] = moves[random() % moves.size()];
+      board.MakeMove(x, y, zx, zy);
+      board.SearchSide = -board.SearchSide;
+    }
+  }
+}
 
 TEST(StandardSearch, ReportsProgressForEveryTargetOfEveryPiece) {
   StandardSearch search;

@@ -21,7 +21,7 @@ std::string Bytes(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(Generators, RunAgainWriteTheSameFiles) {
+TEST(DataGenerators, RunAgainWriteTheSameFiles) {
   std::string pattern = (fs::temp_directory_path() / "zv_datagen_XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const fs::path dir = pattern;
@@ -40,7 +40,7 @@ TEST(Generators, RunAgainWriteTheSameFiles) {
 }
 
 // A generator that cannot write its output says so and fails.
-TEST(Generators, UnwritableOutputFailsWithAMessage) {
+TEST(DataGenerators, UnwritableOutputFailsWithAMessage) {
   const std::string missing = "/nonexistent-zorvane-folder";
   EXPECT_NE(std::system((std::string(ZV_DATAGEN_TEXTURES) + " " + missing + " 2>/dev/null").c_str()), 0);
   EXPECT_NE(std::system((std::string(ZV_DATAGEN_SOUNDS) + " " + missing + " 2>/dev/null").c_str()), 0);

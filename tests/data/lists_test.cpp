@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 // Line k of "engines.txt" names the program of engine index k in the
 // folder "engines".
-TEST(Lists, EveryEngineProgramExists) {
+TEST(GameLists, EveryEngineProgramExists) {
   const auto lines = ReadLines(GameDir() / "engines.txt");
   EXPECT_EQ(lines, (std::vector<std::string>{"standard", "ostrel", "kelvar"}));
   for (const std::string& name : lines) {
@@ -25,7 +25,7 @@ TEST(Lists, EveryEngineProgramExists) {
 // Each line of "playable.txt" is white army "-" black army; all four
 // pairings are offered, and each army data file they need is there once the
 // armies have been delivered.
-TEST(Lists, ArmyCombinationsPairKnownArmies) {
+TEST(GameLists, ArmyCombinationsPairKnownArmies) {
   const auto lines = ReadLines(GameDir() / "playable.txt");
   EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()),
             (std::set<std::string>{"human-ridu", "ridu-human", "human-human", "ridu-ridu"}));

@@ -36,7 +36,7 @@ void ExpectPlayable(const fs::path& file) {
 }
 
 // The sounds the data README promises; the army data files pick from them.
-TEST(Sounds, EveryNamedSoundIsPlayable) {
+TEST(GameSounds, EveryNamedSoundIsPlayable) {
   for (const char* name : {"click.wav", "step.wav", "sword.wav", "blow.wav", "bow.wav", "swing.wav",
                            "groan.wav", "hiss.wav", "fall.wav", "fanfare.wav"})
     ExpectPlayable(GameDir() / name);
@@ -44,7 +44,7 @@ TEST(Sounds, EveryNamedSoundIsPlayable) {
 
 // Army data files (own army, "-", opposing army, ".dat") name their sounds
 // in lines "$S[slot]=file", the file optionally in double quotes.
-TEST(Sounds, EverySoundOfTheArmyDataFilesIsPlayable) {
+TEST(GameSounds, EverySoundOfTheArmyDataFilesIsPlayable) {
   int files = 0;
   for (const auto& entry : fs::directory_iterator(GameDir())) {
     const std::string name = entry.path().filename().string();

@@ -33,7 +33,7 @@ Mean MeanColour(const Image& image, int x0, int y0, int x1, int y1) {
 Mean MeanColour(const Image& image) { return MeanColour(image, 0, 0, image.width, image.height); }
 
 // Every texture of the table in the colour its name and colour index say.
-TEST(TextureTable, EveryTextureHasItsSizeAndColour) {
+TEST(GameTextureTable, EveryTextureHasItsSizeAndColour) {
   struct Case {
     const char* file;
     int size;
@@ -63,7 +63,7 @@ TEST(TextureTable, EveryTextureHasItsSizeAndColour) {
 
 // The game's own start-up loading of the table works with these files, and
 // the colour indices reach the textures.
-TEST(TextureTable, LoadsThroughTheGamesTable) {
+TEST(GameTextureTable, LoadsThroughTheGamesTable) {
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(GameDir());
   EXPECT_NO_THROW(LoadTextures());
@@ -76,7 +76,7 @@ TEST(TextureTable, LoadsThroughTheGamesTable) {
 // squares square (one picture spans the board), walls twice as high as wide
 // (one tile is 2 squares wide and 4 high), and light squares lighter than
 // dark ones so the board reads as a chessboard with any pair.
-TEST(BoardLists, EveryChoiceLoadsWithTheShapeOfItsSurface) {
+TEST(GameBoardLists, EveryChoiceLoadsWithTheShapeOfItsSurface) {
   struct Case {
     const char* list;
     double aspect;  // height / width
@@ -106,7 +106,7 @@ TEST(BoardLists, EveryChoiceLoadsWithTheShapeOfItsSurface) {
 // A wall tile repeats seven times along a wall: where its right edge meets
 // its left edge, the step must be no larger than between any two
 // neighbouring columns inside the tile (joints between stones included).
-TEST(BoardLists, WallTilesRepeatWithoutSeam) {
+TEST(GameBoardLists, WallTilesRepeatWithoutSeam) {
   for (const std::string& file : ReadLines(GameDir() / "borders.txt")) {
     SCOPED_TRACE(file);
     const Image image = ReadBmpFile((GameDir() / file).string());
@@ -123,7 +123,7 @@ TEST(BoardLists, WallTilesRepeatWithoutSeam) {
   }
 }
 
-TEST(MenuPictures, SizesFitTheirWidgets) {
+TEST(GameMenuPictures, SizesFitTheirWidgets) {
   struct Case {
     const char* file;
     int width, height;
@@ -143,7 +143,7 @@ TEST(MenuPictures, SizesFitTheirWidgets) {
 
 // The check box shows its left half unticked and its right half ticked; the
 // slider's knob (0.85..0.99 of the width) stands out from its track.
-TEST(MenuPictures, CheckHalvesAndSliderKnobDiffer) {
+TEST(GameMenuPictures, CheckHalvesAndSliderKnobDiffer) {
   const Image check = ReadBmpFile((GameDir() / "check.bmp").string());
   const Mean off = MeanColour(check, 0, 0, check.width / 2, check.height);
   const Mean on = MeanColour(check, check.width / 2, 0, check.width, check.height);
@@ -160,7 +160,7 @@ TEST(MenuPictures, CheckHalvesAndSliderKnobDiffer) {
 // character has ink in its cell, the blank has none, and no ink lies where
 // the menu cuts the cell (outside 5%..95% of its width, above 5% of its
 // height), where it would be lost.
-TEST(FontSheet, EveryCharacterSitsInTheDrawnPartOfItsCell) {
+TEST(GameFontSheet, EveryCharacterSitsInTheDrawnPartOfItsCell) {
   const auto path = GameDir() / "letter.bmp";
   EXPECT_EQ(ReadBmpHeader(path).bits, 24);
   const Image font = ReadBmpFile(path.string());

@@ -1,31 +1,35 @@
 #include "shell/army.h"
 
-#include <cctype>
+#include "figures/army_factory.h"
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// Until the figures are available: an army that draws nothing and finishes
-// every step at once, so moves still run through their scripts.
-class PlaceholderArmy : public Army {
+// An army of the figure classes (Human or Ridu).
+class FigureArmy : public Army {
  public:
-  void Load(const std::string& gameType) override { gameType_ = gameType; }
-  std::string GameType() const override { return gameType_; }
-  bool Draw(int16_t, bool, const zv::AnimationRecord&, int16_t, int16_t) override { return true; }
-  void SetVolume(int32_t) override {}
+  explicit FigureArmy(std::unique_ptr<zv::ArmyObject> figures) : figures_(std::move(figures)) {}
+  void Load(const std::string& gameType) override { figures_->GameType(gameType); }
+  std::string GameType() const override { return figures_->GameType(); }
+  bool Draw(int16_t piece, bool white, const zv::AnimationRecord& r, int16_t x,
+            int16_t y) override {
+    bool ready = r.Ready;
+    figures_->Draw(piece, white ? 1 : 0, r.SubState, r.Fortschritt, r.Number, x, y, r.Commands,
+                   r.Recalc, ready);
+    return ready;
+  }
+  void SetVolume(int32_t level) override {
+    figures_->SetVolume(static_cast<int16_t>(level < -10000 ? -10000 : (level > 0 ? 0 : level)));
+  }
+  void SetGameSpeed(double speed) override { figures_->SetGameSpeed(speed); }
 
  private:
-  std::string gameType_;
+  std::unique_ptr<zv::ArmyObject> figures_;
 };
 
 }  // namespace
 
 std::unique_ptr<Army> Army::Create(const std::string& armyName) {
-  std::string name = Lower(armyName);
-  if (name == "human" || name == "ridu") return std::make_unique<PlaceholderArmy>();
-  return nullptr;
+  std::unique_ptr<zv::ArmyObject> figures = zv::MakeArmy(armyName);
+  if (!figures) return nullptr;
+  return std::make_unique<FigureArmy>(std::move(figures));
 }

@@ -24,4 +24,6 @@ class Army {
   virtual bool Draw(int16_t piece, bool white, const zv::AnimationRecord& record, int16_t x,
                     int16_t y) = 0;
   virtual void SetVolume(int32_t level) = 0;
+  // The pace of the animations follows the game speed.
+  virtual void SetGameSpeed(double speed) = 0;
 };

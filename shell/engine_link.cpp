@@ -1,40 +1,39 @@
 #include "shell/engine_link.h"
 
+#include "chess/engine.h"
 #include "platform/log_file.h"
 
 namespace {
 
-// Until the engine programs can be driven: a link that never starts a
-// program and never finds a move, logging what it was asked.
-class OfflineLink : public EngineLink {
+// The link of the rules class to a real engine program.
+class ProgramLink : public EngineLink {
  public:
-  explicit OfflineLink(zv::LogFile& log) : log_(log) {}
-  void OpenEngine(int16_t Spl, int16_t Index) override {
-    if (Index >= 0) index_ = Index;
-    log_.Write("Engine.OpenEngine " + std::to_string(Spl));
+  explicit ProgramLink(zv::LogFile& log) { engine_.SetLog(&log); }
+  void OpenEngine(int16_t Spl, int16_t Index) override { engine_.OpenEngine(Spl, Index); }
+  void CloseEngine() override { engine_.CloseEngine(); }
+  int16_t EngineIndex() const override { return engine_.EngineIndex; }
+  void EngineIndex(int16_t index) override { engine_.EngineIndex = index; }
+  float Options(const std::string& name) override { return engine_.Options(name); }
+  void Options(const std::string& name, float v) override { engine_.Options(name, v); }
+  void WriteOptions() override { engine_.WriteOptions(); }
+  void LoadOptions() override { engine_.LoadOptions(); }
+  void GetField(const zv::SquareTable& board, const zv::CastleTable& roch,
+                int16_t enpass) override {
+    engine_.GetField(board, roch, enpass);
   }
-  void CloseEngine() override {}
-  int16_t EngineIndex() const override { return index_; }
-  void EngineIndex(int16_t index) override { index_ = index; }
-  float Options(const std::string&) override { return 0; }
-  void Options(const std::string&, float) override {}
-  void WriteOptions() override {}
-  void LoadOptions() override {}
-  void GetField(const zv::SquareTable&, const zv::CastleTable&, int16_t) override {}
-  void StartMoveSearch() override {}
-  float SearchProgress() override { return 0.001f; }
-  bool MoveSearchCompleted() override { return false; }
-  int16_t FoundMove() override { return 0; }
-  void AbordMoveSearch() override {}
-  bool Searching() const override { return false; }
+  void StartMoveSearch() override { engine_.StartMoveSearch(); }
+  float SearchProgress() override { return engine_.SearchProgress(); }
+  bool MoveSearchCompleted() override { return engine_.MoveSearchCompleted(); }
+  int16_t FoundMove() override { return engine_.FoundMove(); }
+  void AbordMoveSearch() override { engine_.AbordMoveSearch(); }
+  bool Searching() const override { return engine_.Searching(); }
 
  private:
-  zv::LogFile& log_;
-  int16_t index_ = 0;
+  zv::Engine engine_;
 };
 
 }  // namespace
 
 std::unique_ptr<EngineLink> MakeEngineLink(zv::LogFile& log) {
-  return std::make_unique<OfflineLink>(log);
+  return std::make_unique<ProgramLink>(log);
 }

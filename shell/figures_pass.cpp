@@ -10,6 +10,8 @@
 
 void Form1::DrawFigures() {
   bool moveFinished = false;
+  for (Player* p : {&Spieler1, &Spieler2})
+    if (p->Figuren) p->Figuren->SetGameSpeed(GameSpeed);
   for (int16_t x = 0; x < 8; ++x) {
     for (int16_t y = 0; y < 8; ++y) {
       int16_t code = Displayed[x][y];

@@ -4,6 +4,7 @@
 
 #include "menu/menu.h"
 #include "input/mouse.h"
+#include "input/mouse_cursor.h"
 #include "platform/device.h"
 #include "render/texture_table.h"
 #include "shell/form.h"
@@ -65,4 +66,7 @@ int16_t Form1::ModeDrawing() {
   }
 }
 
-void Form1::DrawPointer(int16_t) {}
+void Form1::DrawPointer(int16_t hover) {
+  ViewVector e = Eye(), d = ViewDirection();
+  DrawMouseCursor(ToVector(e), ToVector(d), {0, 1, 0}, MouseX(), MouseY(), hover);
+}

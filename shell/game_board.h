@@ -11,7 +11,8 @@ class GameBoard {
  public:
   GameBoard();
   ~GameBoard();
-  // -1 keeps a colour; all -1 sets the board's own defaults when none is set.
+  // -1 keeps a colour, any other index picks that line of the colour's list
+  // file; an error names the file.
   void SetColorsByIndex(int16_t white, int16_t black, int16_t ground, int16_t border);
   int16_t WhiteIndex() const;
   int16_t BlackIndex() const;

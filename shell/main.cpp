@@ -4,16 +4,22 @@
 //   --no-frame-cap           draw as fast as possible (no vsync, no cap)
 //   --screenshot FILE        save the first frames' picture (".bmp" or PNG)
 //   --game-dir FOLDER        run in that game folder instead of the program's
+//   --pose-sheet NAME OUT.png           draw army data set NAME's stand poses
+//   --strip NAME SCRIPT OUT.png         draw frames of a move script
 // Tools sharing the program's code add their options to the table below.
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "figures/viewer.h"
 #include "platform/device.h"
 #include "platform/screenshot.h"
+#include "platform/sdl/sdl_window.h"
+#include "render/texture_table.h"
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
 #include "shell/game_folder.h"
@@ -35,6 +41,21 @@ struct Option {
   const char* help;
   std::function<bool(ProgramOptions&, const std::vector<std::string>&)> apply;
 };
+
+// Runs a picture tool in a window of its own (1280x720 unless --windowed).
+int RunInWindow(WindowOptions window, const std::function<int()>& tool) {
+  if (window.fullscreen) window = WindowOptions{false, 1280, 720, false, window.title};
+  window.frameCap = false;
+  try {
+    auto opened = OpenWindow(window);
+    const int status = tool();
+    ShutdownDirectX();
+    return status;
+  } catch (const std::exception& e) {
+    std::cerr << "zorvane: " << e.what() << "\n";
+    return 1;
+  }
+}
 
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
@@ -60,6 +81,22 @@ const std::vector<Option>& Options() {
       {"--game-dir", 1, "FOLDER  the game folder to run in",
        [](ProgramOptions& o, const std::vector<std::string>& v) {
          o.gameFolder = v[0];
+         return true;
+       }},
+      {"--pose-sheet", 2, "NAME OUT.png  draw the stand poses of army data set NAME and exit",
+       [](ProgramOptions& o, const std::vector<std::string>& v) {
+         const std::string out = std::filesystem::absolute(v[1]).string();
+         o.tool = [&o, name = v[0], out] {
+           return RunInWindow(o.window, [&] { return zv::RunPoseSheet(name, out); });
+         };
+         return true;
+       }},
+      {"--strip", 3, "NAME SCRIPT OUT.png  draw frames of a move script and exit",
+       [](ProgramOptions& o, const std::vector<std::string>& v) {
+         const std::string out = std::filesystem::absolute(v[2]).string();
+         o.tool = [&o, name = v[0], script = v[1], out] {
+           return RunInWindow(o.window, [&] { return zv::RunStrip(name, script, out); });
+         };
          return true;
        }},
   };

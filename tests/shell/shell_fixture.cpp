@@ -58,6 +58,12 @@ void ShellFolderTest::SetUp() {
               "button:.3,.4,.4,.2,button.bmp,OK,GameMode\r\nend\r\n");
   }
   WriteFile("playable.txt", "human-ridu\r\nridu-human\r\n");
+  // Board lists of four choices each, all with the same small picture.
+  WriteBmp("square.bmp", 4, 4);
+  for (const char* list : {"whitefields.txt", "blackfields.txt", "grounds.txt", "borders.txt"})
+    WriteFile(list, "square.bmp\r\nsquare.bmp\r\nsquare.bmp\r\nsquare.bmp\r\n");
+  // Army data files: empty armies that stand still.
+  for (const char* army : {"human-ridu.dat", "ridu-human.dat"}) WriteFile(army, "");
   SetStopRequested(false);
 }
 

@@ -72,6 +72,7 @@ class FakeArmy : public Army {
     return instant || r.Fortschritt >= framesPerStep;
   }
   void SetVolume(int32_t level) override { volume = level; }
+  void SetGameSpeed(double) override {}
   bool instant = true;
   int framesPerStep = 1000;
   int draws = 0;

@@ -51,9 +51,11 @@ TEST_P(EnginePrograms, AnswerTheGameThroughTheFiles) {
   GameSide game(1);
   ASSERT_TRUE(game.Start(engine, {"1"}));
   ASSERT_TRUE(game.WaitForStart());
-  EXPECT_EQ(game.CommandByte(2), 'N');
-  EXPECT_EQ(game.AnswerByte(1), '0');
-  EXPECT_GT(game.SignalRecord(protocol::kHeartbeatRecord), 0.0f);
+  EXPECT_EQ(game.CommandByte(2), 'N');  // written together with the "X"
+  // Then the status and the heartbeat, each in a write of its own.
+  EXPECT_TRUE(GameSide::WaitUntil([&] {
+    return game.AnswerByte(1) == '0' && game.SignalRecord(protocol::kHeartbeatRecord) > 0;
+  }));
 
   ASSERT_TRUE(game.Command("O\r\n"));
   // Written during start-up, before the first command is taken.

@@ -37,6 +37,7 @@ Device::Device() : id_(nextDeviceId++) {
 }
 
 void Device::SetTransform(TransformState which, const Matrix4& matrix) {
+  BeforeStateChange();
   transforms_[static_cast<int>(which)] = matrix;
   ++transformSerial_;
 }
@@ -46,6 +47,7 @@ const Matrix4& Device::GetTransform(TransformState which) const {
 }
 
 void Device::SetRenderState(RenderState state, int32_t value) {
+  BeforeStateChange();
   ++renderStateSerial_;
   for (auto& [s, v] : renderStates_)
     if (s == state) {

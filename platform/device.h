@@ -132,6 +132,9 @@ class Device {
   virtual void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) = 0;
   // Told of every SetVertexFormat call (also when the format stays).
   virtual void OnSetVertexFormat(VertexFormat) {}
+  // Told just before a transform or a render state changes (a device that
+  // queues draws sends them off here, while they still see the old state).
+  virtual void BeforeStateChange() {}
   // Grow whenever a transform or a render state is set, so a device can tell
   // cheaply whether it must send them again.
   uint64_t TransformSerial() const { return transformSerial_; }

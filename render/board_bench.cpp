@@ -7,15 +7,33 @@
 #include "platform/device.h"
 #include "render/spielfeld.h"
 #include "render/texture_table.h"
+#include "render/tube.h"
 
 namespace {
 
-void DrawFrame(const SpielFeld* board, Window& window) {
+// Stand-ins for the 32 figures: stacks of short tubes on the start squares.
+void DrawFigures() {
+  const TextureRef skin = TextureByColorIndex(6);
+  for (int side = 0; side < 2; ++side)
+    for (int rank = 0; rank < 2; ++rank)
+      for (int file = 0; file < 8; ++file) {
+        const float x = file + 0.5f, z = side ? 7.5f - rank : 0.5f + rank;
+        DrawFieldCollection figure;
+        for (int part = 0; part < 30; ++part) {
+          const float y = part * 0.03f;
+          AddTube(figure, {x, y, z}, 0.2f, {x + 0.01f, y + 0.03f, z}, 0.18f, skin, 6, 6);
+        }
+        figure.Draw();
+      }
+}
+
+void DrawFrame(const SpielFeld* board, Window& window, bool figures = false) {
   Device& d = TheDevice();
   d.Clear(0xFF000000u, 1.0f);
   d.BeginScene();
   d.SetVertexFormat(VertexFormat::Textured);
   if (board) board->Draw();
+  if (figures) DrawFigures();
   d.EndScene();
   window.Present();
   WindowEvent ignored;
@@ -23,11 +41,12 @@ void DrawFrame(const SpielFeld* board, Window& window) {
   }
 }
 
-BoardBenchResult Measure(const SpielFeld* board, Window& window, int frames, std::ostream& out) {
+BoardBenchResult Measure(const SpielFeld* board, Window& window, int frames, std::ostream& out,
+                         bool figures = false) {
   window.SetFrameCap(false);
-  for (int i = 0; i < 3; ++i) DrawFrame(board, window);  // warm up, keep the board on the GPU
+  for (int i = 0; i < 3; ++i) DrawFrame(board, window, figures);  // warm up, board to the GPU
   auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) DrawFrame(board, window);
+  for (int i = 0; i < frames; ++i) DrawFrame(board, window, figures);
   auto end = std::chrono::steady_clock::now();
   window.SetFrameCap(true);
 
@@ -37,16 +56,25 @@ BoardBenchResult Measure(const SpielFeld* board, Window& window, int frames, std
   return result;
 }
 
-}  // namespace
-
-BoardBenchResult RunBoardBench(Window& window, int frames, std::ostream& out) {
-  SpielFeld board;
+void SetBenchView() {
   SetFog(8.0f, 32.0f, 13158600, 0.004f);
   // The view of the white player: heading 0, pitch -45 degrees.
   const Vector3 eye{4, 7.2495832f, -4.5504217f};
   SetCamera(eye, {eye.x, eye.y + std::sin(-0.785398f), eye.z + 1});
+}
 
+}  // namespace
+
+BoardBenchResult RunBoardBench(Window& window, int frames, std::ostream& out) {
+  SpielFeld board;
+  SetBenchView();
   return Measure(&board, window, frames, out);
+}
+
+BoardBenchResult RunFigureStreamBench(Window& window, int frames, std::ostream& out) {
+  SpielFeld board;
+  SetBenchView();
+  return Measure(&board, window, frames, out, true);
 }
 
 BoardBenchResult RunEmptyFrameBench(Window& window, int frames, std::ostream& out) {

@@ -21,6 +21,11 @@ struct BoardBenchResult {
 // std::runtime_error when the board's files cannot be read.
 BoardBenchResult RunBoardBench(Window& window, int frames, std::ostream& out);
 
+// The board with 32 figure-sized meshes (30 tube bands each) rebuilt and
+// drawn every frame, as the armies do: the cost of streaming many small
+// strips.
+BoardBenchResult RunFigureStreamBench(Window& window, int frames, std::ostream& out);
+
 // The same frames without the board (clear and present only): what the
 // window system's presenting alone costs, to read the board's figure against.
 BoardBenchResult RunEmptyFrameBench(Window& window, int frames, std::ostream& out);

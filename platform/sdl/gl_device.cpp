@@ -89,6 +89,7 @@ GlDevice::GlDevice(int width, int height, std::function<void()> swap)
 }
 
 GlDevice::~GlDevice() {
+  queued_.clear();
   *alive_ = false;
   stream_.reset();
   glDeleteTextures(1, &whiteTexture_);
@@ -98,6 +99,7 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::Clear(uint32_t color, float depth) {
+  Flush();
   glClearColor((color >> 16 & 0xFF) / 255.0f, (color >> 8 & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
                1.0f);
   glClearDepth(depth);
@@ -107,6 +109,7 @@ void GlDevice::Clear(uint32_t color, float depth) {
 }
 
 void GlDevice::Present() {
+  Flush();
   swap_();
   presentedSinceClear_ = true;
 }
@@ -116,6 +119,7 @@ Image GlDevice::ReadFrame() {
   // buffer cannot be read on every system: refuse rather than save garbage.
   if (presentedSinceClear_)
     throw std::logic_error("the frame was presented already; read it before presenting");
+  Flush();
   glReadBuffer(GL_BACK);
   Image raw(width_, height_);
   glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, raw.pixels.data());
@@ -200,8 +204,8 @@ GlDevice::ProgramState& GlDevice::Use(VertexFormat format) {
   return state;
 }
 
-void GlDevice::ApplyState() {
-  ProgramState& state = Use(GetVertexFormat());
+void GlDevice::ApplyState(VertexFormat format, const Texture* texture) {
+  ProgramState& state = Use(format);
   const GlProgram& p = state.program;
   if (state.transforms != TransformSerial()) {
     Matrix4 worldView = GetTransform(TransformState::World) * GetTransform(TransformState::View);
@@ -233,9 +237,9 @@ void GlDevice::ApplyState() {
     glUniform3f(p.fogColor, (c >> 16 & 0xFF) / 255.0f, (c >> 8 & 0xFF) / 255.0f, (c & 0xFF) / 255.0f);
     state.renderStates = RenderStateSerial();
   }
-  if (GetVertexFormat() == VertexFormat::Textured) {
-    const auto* texture = dynamic_cast<const GlTexture*>(GetTexture().get());
-    GLuint id = texture ? texture->Id() : whiteTexture_;
+  if (format == VertexFormat::Textured) {
+    const auto* glTexture = dynamic_cast<const GlTexture*>(texture);
+    GLuint id = glTexture ? glTexture->Id() : whiteTexture_;
     if (id != boundTexture_) {
       glBindTexture(GL_TEXTURE_2D, id);
       boundTexture_ = id;
@@ -244,17 +248,51 @@ void GlDevice::ApplyState() {
 }
 
 void GlDevice::DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) {
-  ApplyState();
-  const size_t stride = StrideOf(GetVertexFormat());
+  const VertexFormat format = GetVertexFormat();
+  const size_t stride = StrideOf(format);
   const int count = VertexCountOf(type, primitiveCount);
+  const size_t offset = (staging_.size() + stride - 1) / stride * stride;
+  staging_.resize(offset + stride * count);
+  std::memcpy(staging_.data() + offset, vertices, stride * count);
+  queued_.push_back({format, format == VertexFormat::Textured ? GetTexture() : nullptr, ModeOf(type),
+                     offset, count});
+}
+
+void GlDevice::Flush() {
+  if (queued_.empty()) return;
+  // Both strides (20 and 16) divide 80: the staging area keeps its alignment.
+  constexpr size_t kCommonStride = 80;
   bool orphaned = false;
-  GLint first = stream_->Append(vertices, stride * count, stride, orphaned);
-  PointAttributes(stream_->Name(), 0, GetVertexFormat());
-  glDrawArrays(ModeOf(type), first, count);
+  const size_t base =
+      static_cast<size_t>(stream_->Append(staging_.data(), staging_.size(), kCommonStride, orphaned)) *
+      kCommonStride;
+  for (size_t i = 0; i < queued_.size();) {
+    const QueuedDraw& run = queued_[i];
+    const size_t stride = StrideOf(run.format);
+    firsts_.clear();
+    counts_.clear();
+    size_t j = i;
+    for (; j < queued_.size() && queued_[j].format == run.format &&
+           queued_[j].texture == run.texture && queued_[j].mode == run.mode;
+         ++j) {
+      firsts_.push_back(static_cast<GLint>((base + queued_[j].offset) / stride));
+      counts_.push_back(queued_[j].count);
+    }
+    ApplyState(run.format, run.texture.get());
+    PointAttributes(stream_->Name(), 0, run.format);
+    if (firsts_.size() == 1)
+      glDrawArrays(run.mode, firsts_[0], counts_[0]);
+    else
+      glMultiDrawArrays(run.mode, firsts_.data(), counts_.data(), static_cast<GLsizei>(firsts_.size()));
+    i = j;
+  }
+  queued_.clear();
+  staging_.clear();
 }
 
 void GlDevice::DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) {
-  ApplyState();
+  Flush();
+  ApplyState(draw.format, GetTexture().get());
   const auto& g = static_cast<const GlGeometry&>(geometry);
   PointAttributes(g.Buffer(), g.OffsetOf(draw.format), draw.format);
   glDrawArrays(ModeOf(draw.type), draw.firstVertex, VertexCountOf(draw.type, draw.primitiveCount));

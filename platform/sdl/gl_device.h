@@ -1,11 +1,16 @@
 #pragma once
 // The device on an OpenGL 3.3 core context: the game's fixed pipeline
-// emulated by a shader pair per vertex format, vertices from memory streamed through one
-// growing buffer, kept geometry in buffers of its own. The context must be
-// current on this thread for the device's whole life.
+// emulated by a shader pair per vertex format, and kept geometry in buffers
+// of its own. Vertices drawn from memory are queued and sent off together
+// through one growing stream buffer (at the frame's end, before a read-back,
+// or when a transform or render state changes); runs of queued draws with
+// the same format, texture and primitive type go out as one multi-draw, so
+// a figure of many small strips costs a few calls instead of dozens. The
+// context must be current on this thread for the device's whole life.
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/device.h"
 #include "platform/sdl/gl_program.h"
@@ -19,6 +24,7 @@ class GlDevice : public Device {
   ~GlDevice() override;
 
   void Clear(uint32_t color, float depth) override;
+  void EndScene() override { Flush(); }
   void Present() override;
   int BackBufferWidth() const override { return width_; }
   int BackBufferHeight() const override { return height_; }
@@ -33,6 +39,7 @@ class GlDevice : public Device {
  protected:
   void DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) override;
   void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) override;
+  void BeforeStateChange() override { Flush(); }
 
  private:
   // Per program: the state last sent to it.
@@ -42,7 +49,17 @@ class GlDevice : public Device {
     uint64_t renderStates = 0;
   };
   ProgramState& Use(VertexFormat format);
-  void ApplyState();
+  void ApplyState(VertexFormat format, const Texture* texture);
+
+  // A draw waiting in the staging bytes.
+  struct QueuedDraw {
+    VertexFormat format;
+    TextureRef texture;  // held until sent
+    GLenum mode;
+    size_t offset;       // bytes into the staging area, a multiple of the stride
+    GLsizei count;
+  };
+  void Flush();
   void PointAttributes(GLuint buffer, size_t baseOffset, VertexFormat format);
 
   int width_, height_;
@@ -53,6 +70,10 @@ class GlDevice : public Device {
   GLuint vertexArray_ = 0;
   GLuint whiteTexture_ = 0;
   std::unique_ptr<GlStreamBuffer> stream_;
+  std::vector<uint8_t> staging_;
+  std::vector<QueuedDraw> queued_;
+  std::vector<GLint> firsts_;
+  std::vector<GLsizei> counts_;
 
   // What the GL state currently holds, to skip needless calls.
   bool depthTest_ = true;

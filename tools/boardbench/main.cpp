@@ -1,9 +1,10 @@
 // boardbench: draws the board alone for a number of frames with the frame
 // cap off and prints frames per second and milliseconds per frame.
 //
-//   boardbench [--frames N] [--windowed WIDTHxHEIGHT] [--game FOLDER] [--empty]
+//   boardbench [--frames N] [--windowed WIDTHxHEIGHT] [--game FOLDER] [--empty | --figures]
 //
-// --empty measures frames without the board (clearing and presenting only).
+// --empty measures frames without the board (clearing and presenting only);
+// --figures adds 32 figure-sized meshes rebuilt and streamed every frame.
 // Defaults: 500 frames, a 1280x720 window, the build's game folder.
 
 #include <filesystem>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   WindowOptions options;
   options.fullscreen = false;
   std::string game = ZV_GAME_DIR;
-  bool empty = false;
+  bool empty = false, figures = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool hasValue = i + 1 < argc;
@@ -35,10 +36,12 @@ int main(int argc, char** argv) {
       options.height = size->second;
     } else if (arg == "--empty") {
       empty = true;
+    } else if (arg == "--figures") {
+      figures = true;
     } else if (arg == "--game" && hasValue) {
       game = argv[++i];
     } else {
-      std::cerr << "usage: boardbench [--frames N] [--windowed WIDTHxHEIGHT] [--game FOLDER] [--empty]\n";
+      std::cerr << "usage: boardbench [--frames N] [--windowed WIDTHxHEIGHT] [--game FOLDER] [--empty | --figures]\n";
       return 2;
     }
   }
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
     auto window = OpenWindow(options);
     if (empty)
       RunEmptyFrameBench(*window, frames, std::cout);
+    else if (figures) {
+      LoadTextures();
+      RunFigureStreamBench(*window, frames, std::cout);
+    }
     else
       RunBoardBench(*window, frames, std::cout);
     ShutdownDirectX();

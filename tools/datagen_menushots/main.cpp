@@ -1,7 +1,10 @@
 // zv_menushots GAME_DIR OUTPUT_DIR WIDTHxHEIGHT [MENU...]
 // Draws each menu of the game folder (all shipped menus by default) filling
 // a window of the given size, as the game shows them, and writes
-// OUTPUT_DIR/menu_<name>_<W>x<H>.png. Needs a display (xvfb-run -a works).
+// OUTPUT_DIR/menu_<name>_<W>x<H>.png. The name "board" instead draws the
+// board with choice k of all four board lists, for every k, from White's
+// view and from the start view (board_<k>_<view>_<W>x<H>.png). Needs a
+// display (xvfb-run -a works).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "menu/menu_host.h"
 #include "platform/screenshot.h"
 #include "platform/sdl/sdl_window.h"
+#include "render/spielfeld.h"
 #include "render/texture_table.h"
 
 namespace {
@@ -33,6 +37,35 @@ class PreviewHost : public MenuHost {
       {"gamespeed", 0.5},        {"MouseSensitivity", 0.5}, {"soundvolume", 1},
       {"usemouseforcamera", -1}, {"usemouseformoves", -1},  {"blackengineindex", 1}};
 };
+
+// The board with every set of choices, from White's view and from the view
+// a game starts with, in the game's fog.
+void BoardShots(const std::filesystem::path& out, const std::string& size) {
+  SetFog(8.0f, 32.0f, 13158600, 0.004f);
+  SpielFeld board;
+  struct View {
+    const char* name;
+    Vector3 eye, at;
+  };
+  const View views[] = {{"white", MakeVector(4.0f, 7.2495832f, -4.5504217f), MakeVector(4.0f, 6.5424764f, -3.8433149f)},
+                        {"start", MakeVector(4.0f, 2.0f, -6.0f), MakeVector(4.0f, 2.0f, -5.0f)}};
+  for (int k = 0; k < 4; ++k) {
+    board.SetColorsByIndex(int16_t(k), int16_t(k), int16_t(k), int16_t(k));
+    for (const View& v : views) {
+      Device& device = TheDevice();
+      SetCamera(v.eye, v.at);
+      device.Clear(0xFF000000u, 1.0f);
+      device.BeginScene();
+      device.SetVertexFormat(VertexFormat::Textured);
+      board.Draw();
+      device.EndScene();
+      const std::string file =
+          (out / ("board_" + std::to_string(k) + "_" + v.name + "_" + size + ".png")).string();
+      SaveScreenshot(device, file);
+      std::printf("%s\n", file.c_str());
+    }
+  }
+}
 
 }  // namespace
 
@@ -62,6 +95,10 @@ int main(int argc, char** argv) {
     LoadTextures();
     PreviewHost host;
     for (const std::string& name : names) {
+      if (name == "board") {
+        BoardShots(out, argv[3]);
+        continue;
+      }
       Menu menu(host);
       menu.LoadFromFile("menu_" + name + ".txw");
       Device& device = TheDevice();

@@ -1,9 +1,15 @@
 #include "render/figure_body.h"
 
-#include "render/figure_weapons.h"
 #include "render/round_shapes.h"
+#include "render/texture_table.h"
 #include "render/tube.h"
 #include "render/vectors.h"
+
+namespace {
+
+constexpr int16_t kGrey = 7;  // colour index of the shared grey texture
+
+}  // namespace
 
 void AddBody(DrawFieldCollection& out, const Vector3& p, const Vector3& v_in, const Vector3& z,
              const Vector3& vz_in, const TextureRef& texture, bool spikes) {
@@ -26,17 +32,19 @@ void AddBody(DrawFieldCollection& out, const Vector3& p, const Vector3& v_in, co
   AddTube(out, q1, 0.95f, z, 1.2f, texture, 8, 8, 1, 0, kFullTurn, section);
 
   if (!spikes) return;
+  // Spikes without shaft: grey cones from a base point to an apex.
+  const TextureRef grey = TextureByColorIndex(kGrey);
   for (float t : {0.2f, 0.599f, 0.998f}) {
     const Vector3 base = q0 + t * (q1 - q0) - (0.04f + t / 40) * v;
-    AddSpike(out, base, base - v / 15, 0.03f, false, {}, 0);
+    AddCone(out, base, base - v / 15, 0.03f, grey, 6);
   }
   // The chest spikes point backwards from the chest, which may turn
   // against the pelvis.
   for (float t : {0.25f, 0.49f, 0.73f, 0.97f}) {
     const Vector3 base = q1 + t * (z - q1) - (0.07f + t / 60) * v;
-    AddSpike(out, base, base - vz / 15, 0.03f, false, {}, 0);
+    AddCone(out, base, base - vz / 15, 0.03f, grey, 6);
   }
-  AddSpike(out, z, z + (a - v) / 10, 0.05f, false, {}, 0);
+  AddCone(out, z, z + (a - v) / 10, 0.05f, grey, 6);
 }
 
 DrawFieldCollection MakeBody(const Vector3& p, const Vector3& v, const Vector3& z,

@@ -62,6 +62,7 @@ DrawFieldCollection MakeStaff(const Vector3& p, const Vector3& v) {
 
 void AddMace(DrawFieldCollection& out, const Vector3& p, const Vector3& v_in) {
   const TextureRef brown = TextureByColorIndex(kBrown);
+  const TextureRef grey = TextureByColorIndex(kGrey);
   Vector3 q = PerpendicularVector(v_in);
   Vector3 v = ScaledToLength(v_in, 0.5f);
   const Vector3 e = p + v;
@@ -78,7 +79,7 @@ void AddMace(DrawFieldCollection& out, const Vector3& p, const Vector3& v_in) {
       const double theta = j * std::numbers::pi / 4;
       const Vector3 dir =
           (around * static_cast<float>(std::cos(theta)) + v * static_cast<float>(std::sin(theta))) / 25;
-      AddSpike(out, e + dir, e + 2 * dir, 0.01f, false, {}, 0);
+      AddCone(out, e + dir, e + 2 * dir, 0.01f, grey, 6);  // a spike without shaft
     }
   }
 }

@@ -31,6 +31,39 @@ TubeScratch& Scratch() {
   return scratch;
 }
 
+// Sines and cosines of the ring angles angle0 + i·(angle1 − angle0)/count.
+// Closed rings (0 to 2π) of the usual sizes come from tables made once,
+// with the same arithmetic, so every figure built per frame skips the
+// trigonometry.
+constexpr int kTabledRingSizes = 64;
+
+void RingAngles(int count, float angle0, float angle1, float* sines, float* cosines) {
+  const double step = (static_cast<double>(angle1) - angle0) / count;
+  for (int i = 0; i < count; ++i) {
+    const double w = angle0 + i * step;
+    sines[i] = static_cast<float>(std::sin(w));
+    cosines[i] = static_cast<float>(std::cos(w));
+  }
+}
+
+struct ClosedRingTables {
+  // Ring size n starts at offset n·(n − 1)/2.
+  float sines[kTabledRingSizes * (kTabledRingSizes + 1) / 2];
+  float cosines[kTabledRingSizes * (kTabledRingSizes + 1) / 2];
+
+  ClosedRingTables() {
+    for (int n = 1; n <= kTabledRingSizes; ++n) {
+      RingAngles(n, 0.0f, kFullTurn, sines + Offset(n), cosines + Offset(n));
+    }
+  }
+  static int Offset(int n) { return n * (n - 1) / 2; }
+};
+
+const ClosedRingTables& ClosedRings() {
+  static const ClosedRingTables tables;
+  return tables;
+}
+
 }  // namespace
 
 int TubeRingSize(int nA, int nB, int rings, int j) {
@@ -55,17 +88,22 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
   s.vertices.clear();
   s.rings.clear();
   int table_size = -1;  // ring size the sine table was made for
+  const bool closed = angle0 == 0.0f && angle1 == kFullTurn;
+  const float* sines = nullptr;
+  const float* cosines = nullptr;
   for (int j = 0; j <= n; ++j) {
     const int seg = TubeRingSize(nA, nB, n, j);
     const int count = std::max(seg, 1);
     if (count != table_size) {
-      s.sines.resize(count);
-      s.cosines.resize(count);
-      const double step = (static_cast<double>(angle1) - angle0) / count;
-      for (int i = 0; i < count; ++i) {
-        const double w = angle0 + i * step;
-        s.sines[i] = static_cast<float>(std::sin(w));
-        s.cosines[i] = static_cast<float>(std::cos(w));
+      if (closed && count <= kTabledRingSizes) {
+        sines = ClosedRings().sines + ClosedRingTables::Offset(count);
+        cosines = ClosedRings().cosines + ClosedRingTables::Offset(count);
+      } else {
+        s.sines.resize(count);
+        s.cosines.resize(count);
+        RingAngles(count, angle0, angle1, s.sines.data(), s.cosines.data());
+        sines = s.sines.data();
+        cosines = s.cosines.data();
       }
       table_size = count;
     }
@@ -76,7 +114,7 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
     const float tu = fj / fn;
     s.rings.push_back(Ring{static_cast<int>(s.vertices.size()), count});
     for (int i = 0; i < count; ++i) {
-      const Vector3 p = centre + ru * s.sines[i] + rv * s.cosines[i];
+      const Vector3 p = centre + ru * sines[i] + rv * cosines[i];
       s.vertices.push_back(TexturedVertex{p.x, p.y, p.z, tu, static_cast<float>(i) / count});
     }
   }

@@ -2,7 +2,9 @@
 // a temporary game folder and driven only through the shared files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "chess/protocol.h"
 #include "engines/board/board_text.h"
@@ -122,6 +124,30 @@ TEST(EngineProgram, EndsItselfOnAStaleHeartbeat) {
     game.WriteHeartbeat(static_cast<float>(SecondsSinceMidnight() + offset));
     EXPECT_TRUE(GameSide::WaitUntil([&] { return game.CommandByte(1) == 'O'; }, 2)) << offset;
     EXPECT_TRUE(game.Program().WaitFor(2)) << offset;
+  }
+}
+
+// With ZORVANE_SEED in its environment, a program answers the same position
+// and options with the same move, run after run.
+TEST(EngineProgram, SeedFromTheEnvironmentGivesTheSameMove) {
+  const protocol::Position position = PositionFromRanks(
+      "rnb.kbnr pppppppp ........ ........ ........ ........ PPPPPPPP RNBQKBNR", true);
+  for (const char* engine : kEngines) {
+    std::set<int> moves;
+    for (int run = 0; run < 3; ++run) {
+      setenv("ZORVANE_SEED", "4242", 1);
+      GameSide game(1);
+      ASSERT_TRUE(game.Start(engine, {"1", "searchdepth=.375"}));
+      unsetenv("ZORVANE_SEED");
+      ASSERT_TRUE(game.WaitForStart());
+      ASSERT_TRUE(game.Command(protocol::MoveCommandText(1, position)));
+      moves.insert(game.AnswerMove());
+      game.Hold();
+      game.WriteCommand("X");
+      game.Release();
+      EXPECT_TRUE(game.Program().WaitFor(5));
+    }
+    EXPECT_EQ(moves.size(), 1u) << engine;
   }
 }
 

@@ -16,9 +16,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Frame pacing: vsync when the driver honours it; otherwise (found by
-// timing the first capped frames) a sleep to one frame per display refresh,
-// 60 per second when the refresh rate is unknown.
+// Frame pacing: vsync when the driver honours it; otherwise a sleep to one
+// frame per display refresh (60 per second when the rate is unknown). Whether
+// vsync works is watched all the time: with it presents do not keep coming
+// much less than a refresh period apart, so once several in a row do,
+// sleeping starts.
 class FramePacer {
  public:
   explicit FramePacer(int refreshRate) : period_(1.0 / (refreshRate > 0 ? refreshRate : 60)) {}
@@ -26,36 +28,37 @@ class FramePacer {
   void SetCap(bool on) {
     cap_ = on;
     SDL_GL_SetSwapInterval(on ? 1 : 0);
-    measured_ = 0;
     sleeping_ = false;
+    shortInARow_ = 0;
     last_ = Clock::now();
-    start_ = last_;
   }
 
   // After each swap.
   void FramePresented() {
     if (!cap_) return;
     auto now = Clock::now();
+    double spent = std::chrono::duration<double>(now - last_).count();
     if (sleeping_) {
-      double spent = std::chrono::duration<double>(now - last_).count();
       if (spent < period_) {
         std::this_thread::sleep_for(std::chrono::duration<double>(period_ - spent));
         now = Clock::now();
       }
-    } else if (++measured_ == kProbeFrames) {
-      double average = std::chrono::duration<double>(now - start_).count() / kProbeFrames;
-      sleeping_ = average < 0.75 * period_;
+    } else if (spent < 0.75 * period_) {
+      // The driver does not wait for the display.
+      if (++shortInARow_ >= kShortFramesToSleep) sleeping_ = true;
+    } else {
+      shortInARow_ = 0;
     }
     last_ = now;
   }
 
  private:
-  static constexpr int kProbeFrames = 30;
+  static constexpr int kShortFramesToSleep = 8;
   double period_;
   bool cap_ = false;
   bool sleeping_ = false;
-  int measured_ = 0;
-  Clock::time_point last_, start_;
+  int shortInARow_ = 0;
+  Clock::time_point last_;
 };
 
 [[noreturn]] void SdlFail(const std::string& what) {

@@ -82,6 +82,23 @@ TEST(Tube, RingsLieOnTheirRadiiAndClose) {
   EXPECT_FLOAT_EQ(strip[2].tv, 1.0f / 6);
 }
 
+TEST(Tube, LargeAndSmallRingsAlike) {
+  // Ring sizes on both sides of the precomputed closed-ring range.
+  for (int16_t n : {1, 3, 8, 24, 64, 65, 100}) {
+    TubeAxes axes{true, {1, 0, 0}, true, {0, 1, 0}};
+    DrawFieldCollection tube =
+        MakeTube({0, 0, 0}, 0.5f, {0, 0, 2}, 0.5f, nullptr, n, n, 0, 0, kFullTurn, axes);
+    const auto& strip = tube.TexturedItems().at(0).Strip;
+    ASSERT_EQ(strip.size(), 2u * n + 2) << n;
+    for (size_t k = 0; k + 2 < strip.size(); k += 2) {
+      // Vertex i sits at angle i·2π/n: U (x) by the sine, V (y) by the cosine.
+      double angle = 2 * std::numbers::pi * static_cast<double>(k / 2) / n;
+      EXPECT_NEAR(strip[k].x, 0.5 * std::sin(angle), 1e-5) << n << " " << k;
+      EXPECT_NEAR(strip[k].y, 0.5 * std::cos(angle), 1e-5) << n << " " << k;
+    }
+  }
+}
+
 TEST(Tube, PartialAngleRangeStopsOneStepShort) {
   const float a0 = -kPi / 2, a1 = 0.7f * kPi;
   TubeAxes axes{true, {1, 0, 0}, true, {0, 0, 1}};

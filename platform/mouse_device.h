@@ -19,7 +19,7 @@
 struct MouseRecord {
   int32_t Offset = 0;     // what changed, see MouseOffset* below
   int32_t Data = 0;       // motion in counts, or 128 / 0 for a button
-  uint32_t TimeStamp = 0; // milliseconds, device clock; never 0 for a real record
+  uint32_t TimeStamp = 0; // milliseconds, device clock (may wrap)
 };
 
 constexpr int32_t MouseOffsetX = 0;

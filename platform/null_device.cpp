@@ -1,5 +1,7 @@
 #include "platform/null_device.h"
 
+#include <cstddef>
+
 
 namespace {
 
@@ -35,7 +37,9 @@ TextureRef NullDevice::CreateTexture(const std::vector<Image>& mipChain, const s
 void NullDevice::DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) {
   DrawRecord record{GetVertexFormat(), type, primitiveCount, GetTexture().get(), {}, {}};
   int vertexCount = VertexCountOf(type, primitiveCount);
-  if (keepVertices_) {
+  if (draws_.size() >= kMaxRecords)
+    draws_.erase(draws_.begin(), draws_.begin() + static_cast<std::ptrdiff_t>(kMaxRecords / 2));
+  if (keepVertices_ && draws_.size() < kVerticesKeptDraws) {
     if (record.format == VertexFormat::Textured) {
       const auto* v = static_cast<const TexturedVertex*>(vertices);
       record.textured.assign(v, v + vertexCount);

@@ -1,7 +1,10 @@
 #pragma once
 // A device without a window: keeps all state like a real one, makes dummy
 // textures, and records the draws of the current scene (cleared at each
-// BeginScene) so tests can see what would have been drawn.
+// BeginScene) so tests can see what would have been drawn. So that a long
+// headless run without scenes cannot fill the memory, only the first
+// kVerticesKeptDraws draws keep copies of their vertices and at most
+// kMaxRecords records are kept (the oldest half is dropped beyond that).
 
 #include <vector>
 
@@ -10,6 +13,9 @@
 class NullDevice : public Device {
  public:
   explicit NullDevice(int width = 1280, int height = 720) : width_(width), height_(height) {}
+
+  static constexpr size_t kVerticesKeptDraws = 4096;
+  static constexpr size_t kMaxRecords = 1 << 20;
 
   // One recorded draw, with the state it was made in.
   struct DrawRecord {

@@ -54,7 +54,7 @@ Process::Process(Process&& other) noexcept
 
 Process& Process::operator=(Process&& other) noexcept {
   if (this != &other) {
-    this->~Process();
+    Forget();
     id_ = other.id_;
     ended_ = other.ended_;
     exitStatus_ = other.exitStatus_;
@@ -63,12 +63,16 @@ Process& Process::operator=(Process&& other) noexcept {
   return *this;
 }
 
-Process::~Process() {
+Process::~Process() { Forget(); }
+
+void Process::Forget() {
   if (id_ > 0 && !ended_ && !Reap(false)) {
     std::lock_guard<std::mutex> lock(detachedMutex);
     detachedChildren.push_back(id_);
   }
   id_ = 0;
+  ended_ = false;
+  exitStatus_ = -1;
 }
 
 Process Process::Start(const std::string& program,

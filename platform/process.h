@@ -52,6 +52,8 @@ public:
 
 private:
   bool Reap(bool block);
+  // Lets go of the child: one still running is left to ReapFinishedChildren.
+  void Forget();
 
   int id_ = 0;
   bool ended_ = false;

@@ -51,11 +51,11 @@ int OstrelSearch::FindMove(bool whiteToMove) {
 }
 
 double OstrelSearch::EvaluateMove(int x, int y, int zx, int zy, int depth, double alpha,
-                                  double beta, bool& special) {
+                                  double beta, bool& Special) {
   if (board.StopFlag) return 0;
-  special = false;
+  Special = false;
   const MoveUndo undo = board.MakeMove(x, y, zx, zy);
-  if (undo.enPassant) special = true;
+  if (undo.enPassant) Special = true;
   board.SearchSide = -board.SearchSide;  // the side to answer
   double value = 0;
   bool any = false;
@@ -87,7 +87,7 @@ double OstrelSearch::EvaluateMove(int x, int y, int zx, int zy, int depth, doubl
   }
   if (!any) {
     if (InCheck(board.Board, board.SearchSide)) {
-      special = true;
+      Special = true;
       value = MinOf(-2000, beta);  // mated
     } else {
       value = MinOf(beta, 0);  // stalemate

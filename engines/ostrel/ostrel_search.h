@@ -13,10 +13,10 @@ public:
   int FindMove(bool whiteToMove) override;
 
   // The value of the position after the move for the side that must answer
-  // it, within the window (alpha, beta) of that side. special is set when
+  // it, within the window (alpha, beta) of that side. Special is set when
   // the move takes en passant or mates.
   double EvaluateMove(int x, int y, int zx, int zy, int depth, double alpha, double beta,
-                      bool& special);
+                      bool& Special);
   // Material as Standard, each pawn half a point less.
   double Evaluate(int side) const;
 };

@@ -190,6 +190,25 @@ TEST_F(BoardRenderTest, PointerArrowAppearsWhereTheCursorPutsIt) {
   EXPECT_GT(ColorDistance(without.At(p.x, p.y), kPointer), 40) << "style -1 draws no arrow";
 }
 
+TEST_F(BoardRenderTest, LinesShowTheirVertexColour) {
+  DrawFieldCollection lines;
+  LineItem item;
+  const int32_t green = static_cast<int32_t>(0xFF00FF00u), blue = static_cast<int32_t>(0xFF0000FFu);
+  item.List = {{3, 2, -4, green}, {5, 2, -4, green}};  // across the screen's middle row
+  item.Strip = {{4, 1.5f, -4, blue}, {4, 2.5f, -4, blue}};  // up the middle column
+  lines.AddItem(item);
+  Image frame = Render(kResetView, [&] { lines.Draw(); });
+  SaveArtefact(frame, "render_lines.png");
+  auto found = [&](uint32_t color, int x0, int y0, int dx, int dy) {
+    for (int i = -2; i <= 2; ++i)
+      if (ColorDistance(frame.At(x0 + i * dx, y0 + i * dy), color) <= 4) return true;
+    return false;
+  };
+  EXPECT_TRUE(found(0xFF00FF00u, 400, 359, 0, 1)) << "the green line list";
+  EXPECT_TRUE(found(0xFF0000FFu, 639, 250, 1, 0)) << "the blue line strip";
+  EXPECT_EQ(TheDevice().GetVertexFormat(), VertexFormat::Textured);
+}
+
 // The game's own data, when the build has assembled it: a picture to look at.
 TEST_F(BoardRenderTest, GameDataBoardPicture) {
   std::filesystem::path game = ZV_GAME_DIR;

@@ -60,11 +60,9 @@ void AnimationRecords::MarkAllForRebuild() {
 
 bool AnimationRecords::AfterDraw(int x, int y, bool drawReady) {
   AnimationRecord& r = At(x, y);
-  if (drawReady && !r.Ready) {
-    // A figure that waits keeps showing the end of its step.
-    if (r.Fortschritt > 0) r.Fortschritt--;
-    r.Ready = true;
-  }
+  // A finished step keeps its frame count while the figure waits for its
+  // partner, so it goes on showing the step's last keyframe.
+  if (drawReady) r.Ready = true;
   r.Recalc = r.Mode != kModeAtRest;
   if (r.Mode == kModeAtRest) {
     r.Recalc = r.RebuildAfterMove;

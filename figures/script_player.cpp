@@ -39,6 +39,15 @@ void ApplyCommand(const std::string& item, PlayerState& st) {
   }
 }
 
+void Show(PlayedFrame& frame, int32_t keyframe, const PlayerState& st) {
+  frame.Drawn = true;
+  frame.Keyframe = keyframe;
+  frame.Base = st.B;
+  frame.Facing = st.D;
+  frame.Up = st.U;
+  frame.Equipment = st.equipment;
+}
+
 }  // namespace
 
 PlayedFrame PlayScript(const ArmyData& army, const std::string& script, int E, int& P,
@@ -79,16 +88,15 @@ PlayedFrame PlayScript(const ArmyData& army, const std::string& script, int E, i
     } else if (!item.empty()) {
       const long n = army.SequenceFrames(item);
       if (t < n) {
-        frame.Drawn = true;
-        frame.Keyframe = army.KeyframeStart(item, static_cast<int>(t));
-        frame.Base = st.B;
-        frame.Facing = st.D;
-        frame.Up = st.U;
-        frame.Equipment = st.equipment;
+        Show(frame, army.KeyframeStart(item, static_cast<int>(t)), st);
         if (t == 0 && st.sound >= 0) frame.SoundSlot = st.sound;
         if (t == n - 1 && !more) P = 0;
         return frame;
       }
+      // Past this sequence: it ended on its last keyframe, which stays on
+      // show if nothing follows (a step that ends in commands, an empty
+      // step, a figure waiting for its partner).
+      if (n > 0) Show(frame, army.KeyframeStart(item, static_cast<int>(n - 1)), st);
       t -= n;
       st.sound = -1;
     }

@@ -12,7 +12,7 @@ namespace zv {
 
 // Where and how the figure stands when a keyframe is drawn.
 struct PlayedFrame {
-  bool Drawn = false;    // false: no keyframe at this time (nothing drawn)
+  bool Drawn = false;    // false: the script has no keyframe at all so far
   int32_t Keyframe = -1; // index of the keyframe's count in PoseStore
   Vector3 Base, Facing, Up;
   int Equipment = 0;
@@ -24,6 +24,9 @@ struct PlayedFrame {
 // by reference: it comes back increased by 1, or 0 when the current step has
 // finished with this frame. gameSpeed 0.01 plays one keyframe per frame.
 // B, D, U: base point, facing and up direction of the figure.
+// A time past the script's last keyframe shows that keyframe (with the
+// figure where it stood then), so a finished or waiting figure stays in
+// sight; only a script without any keyframe so far draws nothing.
 PlayedFrame PlayScript(const ArmyData& army, const std::string& script, int E, int& P,
                        double gameSpeed, Vector3 B, Vector3 D, Vector3 U);
 

@@ -127,10 +127,11 @@ TEST(AnimationRecords, WaitingFigureHoldsItsLastFrame) {
   records.AfterDraw(0, 0, true);
   EXPECT_EQ(attacker.SubState, 1);
   EXPECT_TRUE(attacker.Ready);
-  EXPECT_EQ(attacker.Fortschritt, 1) << "steps back to the frame before the finishing one";
-  for (int i = 0; i < 5; ++i) records.AfterDraw(0, 0, false);
+  EXPECT_EQ(attacker.Fortschritt, 2) << "keeps the frame that showed the step's end";
+  for (int i = 0; i < 5; ++i) records.AfterDraw(0, 0, i % 2 == 0);
   EXPECT_EQ(attacker.SubState, 1);
-  EXPECT_EQ(attacker.Fortschritt, 1);
+  EXPECT_EQ(attacker.Fortschritt, 2);
+  EXPECT_TRUE(attacker.Ready);
   // The victim's "start" ends: both move on together.
   attacker.Recalc = false;
   records.AfterDraw(1, 1, true);

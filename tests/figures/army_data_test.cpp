@@ -267,13 +267,14 @@ TEST_F(ArmyDataTest, PlaysOneKeyframePerFrameAndReportsTheStepEnd) {
       {"a,$V0.5,b", 0, 0, 0.01, "a", 0, 1},
       {"a,$V0.5,b", 0, 1, 0.01, "a", 1, 2},
       {"a,$V0.5,b", 0, 2, 0.01, "b", 0, 0},    // last keyframe, no items left
-      {"a,$V0.5,b", 0, 3, 0.01, "", 0, 0},     // past the end
+      {"a,$V0.5,b", 0, 3, 0.01, "b", 0, 0},    // past the end: the last keyframe stays
       {"a,$V0.5,b,turn", 3, 0, 0.01, "turn", 0, 1},
       {"a,$V0.5,b,turn", 3, 2, 0.01, "turn", 2, 0},
       {"a,$V0.5,b", 0, 3, 0.005, "a", 1, 4},   // half speed: two frames a keyframe
       {"a,$V0.5,b", 0, 4, 0.005, "b", 0, 0},
       {"b,$V1", 0, 0, 0.01, "b", 0, 1},        // a command follows: not finished
-      {"b,$V1", 0, 1, 0.01, "", 0, 0},
+      {"b,$V1", 0, 1, 0.01, "b", 0, 0},
+      {"$V1", 0, 0, 0.01, "", 0, 0},           // no keyframe at all: nothing
       {"", 0, 0, 0.01, "", 0, 0},
       {"nope,b", 0, 0, 0.01, "b", 0, 0},        // unknown names count 0 frames
       {"turn,,", 0, 2, 0.01, "turn", 2, 0},
@@ -287,6 +288,21 @@ TEST_F(ArmyDataTest, PlaysOneKeyframePerFrameAndReportsTheStepEnd) {
       EXPECT_EQ(p.frame.Keyframe, army.KeyframeStart(c.sequence, c.keyframe));
     }
   }
+}
+
+TEST_F(ArmyDataTest, FigureStaysWhereItsLastKeyframeLeftIt) {
+  // After "b" the figure moves on by "$V1", but that shows only in the
+  // next step; a waiting figure stands where "b" left it.
+  const Played waiting = Play(army, "b,$V1", 0, 5);
+  ASSERT_TRUE(waiting.frame.Drawn);
+  EXPECT_EQ(waiting.frame.Keyframe, army.KeyframeStart("b", 0));
+  EXPECT_FLOAT_EQ(waiting.frame.Base.z, 3.5f);
+  // An empty current step goes on showing the step before it.
+  const Played empty = Play(army, "a,$V0.5,b,", 3, 0);
+  EXPECT_EQ(empty.progress, 0);
+  ASSERT_TRUE(empty.frame.Drawn);
+  EXPECT_FLOAT_EQ(empty.frame.Base.z, 4.0f);
+  EXPECT_EQ(empty.frame.SoundSlot, -1);
 }
 
 TEST_F(ArmyDataTest, MovementCommandsCarryOverFromEarlierItems) {

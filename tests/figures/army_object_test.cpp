@@ -113,7 +113,7 @@ TEST_F(ArmyObjectTest, PlaysTheScriptAndItsSoundOnce) {
   EXPECT_EQ(step->Plays(), 1);
   army.Draw(1, 1, 0, 2, 7, 4, 1, "start,end", true, ready);
   EXPECT_TRUE(ready);
-  EXPECT_TRUE(army.CachedFigure(4, 1)->TexturedItems().empty()) << "nothing to show past the end";
+  EXPECT_FLOAT_EQ(FirstVertex(4, 1).z, 1.5f) << "past the end the last keyframe stays";
   // The next step replays the move: the figure now stands one square on.
   army.Draw(1, 1, 1, 0, 7, 4, 1, "start,end", true, ready);
   EXPECT_TRUE(ready);

@@ -101,6 +101,17 @@ TEST_F(ArmyObjectTest, WhiteAndBlackDifferOnlyInFacing) {
   EXPECT_FLOAT_EQ(army.CachedFigure(7, 7)->TexturedItems()[0].Strip[1].z, 6.5f);
 }
 
+TEST_F(ArmyObjectTest, TwoArmiesOfOneKindKeepTheirOwnFigures) {
+  MarkerArmy other;
+  other.GameType("marker-marker");
+  bool ready = false;
+  army.Draw(1, 1, 0, 0, 0, 2, 2, "stand", true, ready);
+  other.Draw(1, 0, 0, 0, 0, 2, 2, "stand", true, ready);
+  army.Draw(1, 1, 0, 0, 0, 2, 2, "stand", false, ready);
+  EXPECT_FLOAT_EQ(army.CachedFigure(2, 2)->TexturedItems()[0].Strip[1].z, 3.5f);
+  EXPECT_FLOAT_EQ(other.CachedFigure(2, 2)->TexturedItems()[0].Strip[1].z, 1.5f);
+}
+
 TEST_F(ArmyObjectTest, PlaysTheScriptAndItsSoundOnce) {
   auto* step = dynamic_cast<SilentSound*>(army.Data().Sounds.at(3).get());
   ASSERT_NE(step, nullptr);

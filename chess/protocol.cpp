@@ -78,7 +78,11 @@ std::optional<Position> ParsePositionText(const std::string& text) {
 bool WhiteToMove(char sideByte) { return sideByte == '1'; }
 
 bool HeartbeatStale(double heartbeat, double now) {
-  return heartbeat + kHeartbeatMaxAge < now || now + kHeartbeatMaxLead < heartbeat;
+  constexpr double kDay = 86400;
+  double age = now - heartbeat;
+  if (age > kDay / 2) age -= kDay;
+  if (age < -kDay / 2) age += kDay;
+  return age > kHeartbeatMaxAge || age < -kHeartbeatMaxLead;
 }
 
 }  // namespace zv::protocol

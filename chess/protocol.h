@@ -104,10 +104,11 @@ std::optional<Position> ParsePositionText(const std::string& text);
 // Byte 3 of an "M" command: "1" means White to move, anything else Black.
 bool WhiteToMove(char sideByte);
 
-// The heartbeat rule of an engine program: the game is gone when the value
-// plus 30 is less than the clock, or the clock plus 10 is less than the
-// value. The clock counts seconds since midnight, so a heartbeat written
-// shortly before midnight counts as stale once the clock has wrapped.
+// The heartbeat rule of an engine program: the game is gone when the
+// heartbeat is more than 30 seconds old or more than 10 seconds ahead of the
+// clock. Both count seconds since midnight; the age is taken across midnight
+// (within half a day either way), so a game that is still running at
+// midnight keeps its engines.
 bool HeartbeatStale(double heartbeat, double now);
 
 }  // namespace zv::protocol

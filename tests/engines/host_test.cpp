@@ -58,13 +58,18 @@ protected:
   RecordFile command_, answer_, signal_;
 };
 
-TEST_F(EngineHostTest, HeartbeatFromBeforeMidnightEndsTheProgramAfterIt) {
+// A game running at midnight keeps its engine; one that stopped writing
+// its heartbeat before midnight loses it after.
+TEST_F(EngineHostTest, HeartbeatAcrossMidnight) {
   now_ = 86395;
   signal_.PutSingle(protocol::kHeartbeatRecord, 86395);
   EXPECT_TRUE(host_.IdlePass());
-  now_ = 86399.5;
-  EXPECT_TRUE(host_.IdlePass());
   now_ = 5;  // the clock has wrapped
+  EXPECT_TRUE(host_.IdlePass());
+  signal_.PutSingle(protocol::kHeartbeatRecord, 5);
+  now_ = 30;
+  EXPECT_TRUE(host_.IdlePass());
+  now_ = 40;  // 35 seconds without a heartbeat
   EXPECT_FALSE(host_.IdlePass());
   EXPECT_EQ(command_.GetCharAt(1), 'O');
 }

@@ -53,8 +53,11 @@ TEST(Protocol, HeartbeatRule) {
   } cases[] = {
       {1000, 1000, false},  {1000, 1030, false},   {1000, 1030.5, true},
       {1010, 1000, false},  {1010.5, 1000, true},  {0, 29, false},
-      // Written just before midnight, read just after: the clock has wrapped.
-      {86395, 5, true},     {86399, 86400, false},
+      // Across midnight: written just before, read just after, the game is
+      // still there; written long before, it is gone.
+      {86395, 5, false},    {86395, 25, false},    {86395, 26, true},
+      {86000, 100, true},   {5, 86399, false},     {20, 86399, true},
+      {50000, 10, true},    {10, 50000, true},
   };
   for (const Case& c : cases) EXPECT_EQ(HeartbeatStale(c.heartbeat, c.now), c.stale) << c.heartbeat << " " << c.now;
 }

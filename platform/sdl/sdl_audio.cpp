@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -78,14 +82,39 @@ class MixerAudio : public AudioDevice {
 
 }  // namespace
 
+namespace {
+
+// SDL's audio drivers worth trying, best first. ALSA and OSS only where the
+// system has sound devices: without them their libraries fill the terminal
+// with errors. With SDL_AUDIODRIVER set, that choice is taken as it is.
+std::vector<std::string> CandidateDrivers() {
+  if (std::getenv("SDL_AUDIODRIVER")) return {""};
+  std::vector<std::string> wanted = {"pipewire", "pulseaudio"};
+  if (std::filesystem::exists("/dev/snd")) wanted.push_back("alsa");
+  if (std::filesystem::exists("/dev/dsp")) wanted.push_back("dsp");
+  std::vector<std::string> available;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) available.push_back(SDL_GetAudioDriver(i));
+  std::vector<std::string> out;
+  for (const std::string& name : wanted)
+    if (std::find(available.begin(), available.end(), name) != available.end()) out.push_back(name);
+  return out;
+}
+
+}  // namespace
+
 std::unique_ptr<AudioDevice> OpenAudio(const std::function<void(const std::string&)>& log) {
-  std::string why;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    why = SDL_GetError();
-  } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    why = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  } else {
+  std::string why = "no sound device found";
+  for (const std::string& driver : CandidateDrivers()) {
+    if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = SDL_GetError();
+      continue;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      why = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      continue;
+    }
     Mix_AllocateChannels(kChannels);
     return std::make_unique<MixerAudio>();
   }

@@ -178,8 +178,14 @@ Image RenderStrip(const std::string& name, const std::string& script, int cells)
   // Seen from the figure's left, far enough to hold the whole move.
   const Vector3 centre{(room.lo.x + room.hi.x) / 2, (room.lo.y + room.hi.y) / 2,
                        (room.lo.z + room.hi.z) / 2};
-  const float extent = std::max({room.hi.z - room.lo.z, room.hi.y - room.lo.y, 2.0f});
-  const SheetCamera camera{{centre.x - 1.1f * extent - 0.8f, centre.y + 0.4f, centre.z}, centre};
+  // Far enough that the whole room fits the view (45 degrees high, the
+  // picture's width across) with a little margin.
+  const float tanHalf = std::tan(std::numbers::pi_v<float> / 8);
+  const float aspect = float(device.BackBufferWidth()) / float(device.BackBufferHeight());
+  const float fitHeight = ((room.hi.y - room.lo.y) / 2 + 0.2f) / tanHalf;
+  const float fitWidth = ((room.hi.z - room.lo.z) / 2 + 0.3f) / (tanHalf * aspect);
+  const float distance = std::max(fitHeight, fitWidth) + (room.hi.x - room.lo.x) / 2;
+  const SheetCamera camera{{centre.x - distance, centre.y + 0.2f, centre.z}, centre};
 
   cells = std::max(1, std::min(cells, frames));
   std::vector<int> wanted;

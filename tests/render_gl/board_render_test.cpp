@@ -209,6 +209,26 @@ TEST_F(BoardRenderTest, LinesShowTheirVertexColour) {
   EXPECT_EQ(TheDevice().GetVertexFormat(), VertexFormat::Textured);
 }
 
+// Draws waiting to be sent keep the transform and fog they were made with.
+TEST_F(BoardRenderTest, StateChangesBetweenDrawsReachOnlyTheLaterDraws) {
+  DrawFieldCollection quad = MakeQuad({3.9f, 1.9f, 0}, {0, 0.2f, 0}, {0.2f, 0, 0}, nullptr, 0, 0, 1, 1);
+  Device& d = TheDevice();
+  Image frame = Render(kResetView, [&] {
+    quad.Draw();  // ahead, at depth 6: white
+    SetCamera({4.5f, 2, -6}, {4.5f, 2, -5});  // half a unit to the right
+    SetFog(1, 2, 0x0000FF, 0.004f);           // anything beyond depth 2 turns blue
+    quad.Draw();
+  }, false);
+  SetFog(kFogStart, kFogEnd, static_cast<int32_t>(kFog & 0xFFFFFF), 0.004f);
+  SaveArtefact(frame, "render_state_changes.png");
+  Pixel second = ProjectToPixel(d, {4, 2, 0});  // under the camera in force now
+  SetCamera(kResetView.eye, {4, 2, -5});
+  Pixel first = ProjectToPixel(d, {4, 2, 0});
+  ExpectColorAt(frame, first, 0xFFFFFFFFu, "quad drawn before the changes");
+  ExpectColorAt(frame, second, 0xFF0000FFu, "quad drawn after the changes");
+  EXPECT_GT(first.x - second.x, 50);
+}
+
 // The game's own data, when the build has assembled it: a picture to look at.
 TEST_F(BoardRenderTest, GameDataBoardPicture) {
   std::filesystem::path game = ZV_GAME_DIR;

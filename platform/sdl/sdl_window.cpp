@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -88,16 +89,25 @@ class SdlWindow : public Window {
       flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
       if (mode.w > 0) w = mode.w, h = mode.h;
     }
-    // A 24-bit depth buffer, or 16 bits where that is refused.
-    for (int depth : {24, 16}) {
-      SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
-      window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, w, h, flags);
-      if (!window_) continue;
-      context_ = SDL_GL_CreateContext(window_);
-      if (context_) break;
-      SDL_DestroyWindow(window_);
-      window_ = nullptr;
+    // A 24-bit depth buffer, or 16 bits where that is refused; where the
+    // graphics driver gives no OpenGL 3.3 context at all, Mesa's software
+    // renderer is asked for instead.
+    for (bool software : {false, true}) {
+      if (software) {
+        if (std::getenv("LIBGL_ALWAYS_SOFTWARE")) break;
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+      }
+      for (int depth : {24, 16}) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!window_) continue;
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_) break;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+      }
+      if (window_) break;
     }
     if (!window_) SdlFail("cannot open a window with an OpenGL 3.3 context");
     SDL_GL_MakeCurrent(window_, context_);

@@ -27,7 +27,7 @@ void DrawFigures() {
       }
 }
 
-void DrawFrame(const SpielFeld* board, Window& window, bool figures = false) {
+void DrawFrame(const SpielFeld* board, Window* window, bool figures = false) {
   Device& d = TheDevice();
   d.Clear(0xFF000000u, 1.0f);
   d.BeginScene();
@@ -35,20 +35,24 @@ void DrawFrame(const SpielFeld* board, Window& window, bool figures = false) {
   if (board) board->Draw();
   if (figures) DrawFigures();
   d.EndScene();
-  window.Present();
+  if (!window) {
+    d.Present();
+    return;
+  }
+  window->Present();
   WindowEvent ignored;
-  while (window.PollEvent(ignored)) {
+  while (window->PollEvent(ignored)) {
   }
 }
 
-BoardBenchResult Measure(const SpielFeld* board, Window& window, int frames, std::ostream& out,
+BoardBenchResult Measure(const SpielFeld* board, Window* window, int frames, std::ostream& out,
                          bool figures = false) {
-  window.SetFrameCap(false);
+  if (window) window->SetFrameCap(false);
   for (int i = 0; i < 3; ++i) DrawFrame(board, window, figures);  // warm up, board to the GPU
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) DrawFrame(board, window, figures);
   auto end = std::chrono::steady_clock::now();
-  window.SetFrameCap(true);
+  if (window) window->SetFrameCap(true);
 
   BoardBenchResult result{frames, std::chrono::duration<double>(end - start).count()};
   out << "frames per second: " << result.FramesPerSecond() << "\n"
@@ -68,15 +72,21 @@ void SetBenchView() {
 BoardBenchResult RunBoardBench(Window& window, int frames, std::ostream& out) {
   SpielFeld board;
   SetBenchView();
-  return Measure(&board, window, frames, out);
+  return Measure(&board, &window, frames, out);
+}
+
+BoardBenchResult RunBoardBench(int frames, std::ostream& out) {
+  SpielFeld board;
+  SetBenchView();
+  return Measure(&board, nullptr, frames, out);
 }
 
 BoardBenchResult RunFigureStreamBench(Window& window, int frames, std::ostream& out) {
   SpielFeld board;
   SetBenchView();
-  return Measure(&board, window, frames, out, true);
+  return Measure(&board, &window, frames, out, true);
 }
 
 BoardBenchResult RunEmptyFrameBench(Window& window, int frames, std::ostream& out) {
-  return Measure(nullptr, window, frames, out);
+  return Measure(nullptr, &window, frames, out);
 }

@@ -20,6 +20,9 @@ struct BoardBenchResult {
 // two lines to `out`. The frame cap is switched back on afterwards. Throws
 // std::runtime_error when the board's files cannot be read.
 BoardBenchResult RunBoardBench(Window& window, int frames, std::ostream& out);
+// The same on TheDevice() alone, for a caller that holds no Window (the
+// device presents; the caller has switched the frame cap off).
+BoardBenchResult RunBoardBench(int frames, std::ostream& out);
 
 // The board with 32 figure-sized meshes (30 tube bands each) rebuilt and
 // drawn every frame, as the armies do: the cost of streaming many small

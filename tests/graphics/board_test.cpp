@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
+
 #include "platform/null_device.h"
+#include "render/board_bench.h"
 #include "render/spielfeld.h"
 #include "temp_folder.h"
 
@@ -124,6 +128,17 @@ TEST_F(BoardTest, BadChoicesNameTheFileAndLeaveTheBoardAlone) {
   }
   std::filesystem::remove("grounds.txt");
   EXPECT_THROW(board.SetColorsByIndex(-1, -1, 1, -1), std::runtime_error);
+}
+
+TEST_F(BoardTest, BenchmarkDrawsTheBoardAndPrintsTwoLines) {
+  std::ostringstream out;
+  BoardBenchResult r = RunBoardBench(5, out);
+  EXPECT_EQ(r.frames, 5);
+  EXPECT_EQ(device.Presents(), 3 + 5);  // three frames to warm up
+  EXPECT_TRUE(std::regex_match(out.str(), std::regex("frames per second: [0-9.e+]+\n"
+                                                     "milliseconds per frame: [0-9.e+-]+\n")))
+      << out.str();
+  EXPECT_EQ(device.Draws().size(), 2u + 5u);  // the last frame: squares, ground and walls
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/sdl/gl_device.h"
 
+#include "platform/sdl/gl_resources.h"
+
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -25,41 +27,6 @@ float FloatOfBits(int32_t bits) {
   std::memcpy(&f, &bits, sizeof f);
   return f;
 }
-
-class GlTexture : public Texture {
- public:
-  GlTexture(const std::string& name, int w, int h, GLuint id, GlDevice::AliveFlag alive)
-      : Texture(name, w, h), id_(id), alive_(std::move(alive)) {}
-  ~GlTexture() override {
-    if (*alive_) glDeleteTextures(1, &id_);
-  }
-  GLuint Id() const { return id_; }
-
- private:
-  GLuint id_;
-  GlDevice::AliveFlag alive_;
-};
-
-// Kept geometry: textured vertices from offset 0, coloured ones behind them.
-class GlGeometry : public StaticGeometry {
- public:
-  GlGeometry(uint64_t deviceId, std::vector<GeometryDraw> draws, GLuint buffer,
-             size_t coloredOffset, GlDevice::AliveFlag alive)
-      : StaticGeometry(deviceId, std::move(draws)),
-        buffer_(buffer),
-        coloredOffset_(coloredOffset),
-        alive_(std::move(alive)) {}
-  ~GlGeometry() override {
-    if (*alive_) glDeleteBuffers(1, &buffer_);
-  }
-  GLuint Buffer() const { return buffer_; }
-  size_t OffsetOf(VertexFormat f) const { return f == VertexFormat::Textured ? 0 : coloredOffset_; }
-
- private:
-  GLuint buffer_;
-  size_t coloredOffset_;
-  GlDevice::AliveFlag alive_;
-};
 
 }  // namespace
 
@@ -130,43 +97,14 @@ Image GlDevice::ReadFrame() {
 }
 
 TextureRef GlDevice::CreateTexture(const std::vector<Image>& mipChain, const std::string& name) {
-  if (mipChain.empty()) throw std::invalid_argument(name + ": texture without pictures");
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  boundTexture_ = id;
-  for (size_t level = 0; level < mipChain.size(); ++level) {
-    const Image& img = mipChain[level];
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, img.width, img.height, 0,
-                 GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, img.pixels.data());
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mipChain.size() - 1));
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  return std::make_shared<GlTexture>(name, mipChain.front().width, mipChain.front().height, id,
-                                     alive_);
+  auto texture = std::make_shared<GlTexture>(name, mipChain, alive_);
+  boundTexture_ = texture->Id();
+  return texture;
 }
 
 std::unique_ptr<StaticGeometry> GlDevice::CreateStaticGeometry(const GeometryBatch& batch) {
-  size_t texturedBytes = batch.textured.size() * sizeof(TexturedVertex);
-  size_t coloredOffset = (texturedBytes + 15) / 16 * 16;
-  size_t total = coloredOffset + batch.colored.size() * sizeof(ColoredVertex);
-  GLuint buffer = 0;
-  glGenBuffers(1, &buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total ? total : 16), nullptr,
-               GL_STATIC_DRAW);
-  if (texturedBytes)
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(texturedBytes),
-                    batch.textured.data());
-  if (!batch.colored.empty())
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(coloredOffset),
-                    static_cast<GLsizeiptr>(batch.colored.size() * sizeof(ColoredVertex)),
-                    batch.colored.data());
-  pointedFormat_ = -1;  // the array buffer binding changed
-  return std::make_unique<GlGeometry>(Id(), batch.draws, buffer, coloredOffset, alive_);
+  pointedFormat_ = -1;  // the array buffer binding changes
+  return std::make_unique<GlGeometry>(Id(), batch, alive_);
 }
 
 void GlDevice::PointAttributes(GLuint buffer, size_t baseOffset, VertexFormat format) {

@@ -32,10 +32,6 @@ class GlDevice : public Device {
   std::unique_ptr<StaticGeometry> CreateStaticGeometry(const GeometryBatch& batch) override;
   TextureRef CreateTexture(const std::vector<Image>& mipChain, const std::string& name) override;
 
-  // Whether the device (and so its GL objects) still exists: textures and
-  // kept geometry outliving it must not touch GL any more.
-  using AliveFlag = std::shared_ptr<bool>;
-
  protected:
   void DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) override;
   void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) override;
@@ -64,7 +60,9 @@ class GlDevice : public Device {
 
   int width_, height_;
   std::function<void()> swap_;
-  AliveFlag alive_;
+  // Whether the device (and so its GL objects) still exists: textures and
+  // kept geometry outliving it must not touch GL any more.
+  std::shared_ptr<bool> alive_;
   ProgramState textured_, colored_;
   GLuint usedProgram_ = 0;
   GLuint vertexArray_ = 0;

@@ -1,0 +1,43 @@
+#pragma once
+// What the GL device hands out: textures and kept geometry, each owning its
+// GL object. They may outlive the device (a texture table emptied after the
+// window closed); the device's alive flag tells them whether GL may still be
+// called to delete their objects.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/image.h"
+#include "platform/sdl/gl_api.h"
+
+using AliveFlag = std::shared_ptr<bool>;
+
+// A texture from a full mip chain: wrap addressing, trilinear filtering.
+// Throws std::invalid_argument for an empty chain. Leaves it bound.
+class GlTexture : public Texture {
+ public:
+  GlTexture(const std::string& name, const std::vector<Image>& mipChain, AliveFlag alive);
+  ~GlTexture() override;
+  GLuint Id() const { return id_; }
+
+ private:
+  GLuint id_ = 0;
+  AliveFlag alive_;
+};
+
+// Kept geometry in a buffer of its own: the textured vertices from offset 0,
+// the coloured ones behind them. Leaves the buffer bound as array buffer.
+class GlGeometry : public StaticGeometry {
+ public:
+  GlGeometry(uint64_t deviceId, const GeometryBatch& batch, AliveFlag alive);
+  ~GlGeometry() override;
+  GLuint Buffer() const { return buffer_; }
+  size_t OffsetOf(VertexFormat f) const { return f == VertexFormat::Textured ? 0 : coloredOffset_; }
+
+ private:
+  GLuint buffer_ = 0;
+  size_t coloredOffset_ = 0;
+  AliveFlag alive_;
+};

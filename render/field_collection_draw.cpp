@@ -4,6 +4,8 @@
 // Drawing a collection. The first draws after a change stream the vertices
 // from memory; a collection drawn unchanged again is turned into one batch
 // kept on the device, replayed with exactly the same draws and state changes.
+// An array too short for a single primitive (a strip of one or two vertices)
+// draws nothing.
 
 namespace {
 
@@ -14,6 +16,7 @@ constexpr int kDrawsBeforeKeeping = 2;
 template <typename Vertex>
 void AddDraw(GeometryBatch& batch, std::vector<Vertex>& into, const std::vector<Vertex>& vertices,
              VertexFormat format, PrimitiveType type, int primitives) {
+  if (primitives < 1) return;
   GeometryDraw draw;
   draw.format = format;
   draw.type = type;
@@ -30,20 +33,20 @@ void DrawFieldCollection::DrawStreamed() const {
   device.SetVertexFormat(VertexFormat::Textured);
   for (const TexturedItem& item : textured_) {
     device.SetTexture(item.Texture);
-    if (!item.List.empty())
+    if (item.List.size() >= 3)
       device.DrawPrimitiveUP(PrimitiveType::TriangleList, static_cast<int>(item.List.size() / 3),
                              item.List.data(), sizeof(TexturedVertex));
-    if (!item.Strip.empty())
+    if (item.Strip.size() >= 3)
       device.DrawPrimitiveUP(PrimitiveType::TriangleStrip,
                              static_cast<int>(item.Strip.size()) - 2, item.Strip.data(),
                              sizeof(TexturedVertex));
   }
   device.SetVertexFormat(VertexFormat::Colored);
   for (const LineItem& item : lines_) {
-    if (!item.List.empty())
+    if (item.List.size() >= 2)
       device.DrawPrimitiveUP(PrimitiveType::LineList, static_cast<int>(item.List.size() / 2),
                              item.List.data(), sizeof(ColoredVertex));
-    if (!item.Strip.empty())
+    if (item.Strip.size() >= 2)
       device.DrawPrimitiveUP(PrimitiveType::LineStrip, static_cast<int>(item.Strip.size()) - 1,
                              item.Strip.data(), sizeof(ColoredVertex));
   }

@@ -154,6 +154,23 @@ TEST_F(FieldCollectionTest, EmptyCollectionDrawsNothingButLeavesTheTexturedForma
   EXPECT_EQ(device.GetVertexFormat(), VertexFormat::Textured);
 }
 
+TEST_F(FieldCollectionTest, ArraysTooShortForOnePrimitiveDrawNothing) {
+  TexturedItem t;
+  t.Strip = {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};  // two vertices: no triangle
+  t.List = {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
+  LineItem l;
+  l.Strip = {{0, 0, 0, -1}};  // one vertex: no line
+  l.List = {{0, 0, 0, -1}};
+  DrawFieldCollection c;
+  c.AddItem(t);
+  c.AddItem(l);
+  for (int frame = 0; frame < 3; ++frame) {  // streamed, then kept on the device
+    device.BeginScene();
+    EXPECT_NO_THROW(c.Draw());
+    EXPECT_TRUE(device.Draws().empty());
+  }
+}
+
 TEST_F(FieldCollectionTest, UnchangedCollectionMovesToTheDeviceAndDrawsTheSame) {
   TextureRef texture = Tex("a.bmp");
   DrawFieldCollection c = Sample(texture);

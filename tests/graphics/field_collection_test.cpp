@@ -156,13 +156,16 @@ TEST_F(FieldCollectionTest, EmptyCollectionDrawsNothingButLeavesTheTexturedForma
 
 TEST_F(FieldCollectionTest, ArraysTooShortForOnePrimitiveDrawNothing) {
   TexturedItem t;
-  t.Strip = {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};  // two vertices: no triangle
+  t.Strip = {{0, 0, 0, 0, 0}};  // one vertex: "minus one" triangles
   t.List = {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
+  TexturedItem two;
+  two.Strip = {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
   LineItem l;
   l.Strip = {{0, 0, 0, -1}};  // one vertex: no line
   l.List = {{0, 0, 0, -1}};
   DrawFieldCollection c;
   c.AddItem(t);
+  c.AddItem(two);
   c.AddItem(l);
   for (int frame = 0; frame < 3; ++frame) {  // streamed, then kept on the device
     device.BeginScene();

@@ -32,7 +32,8 @@ std::vector<TableSlot>& Table() {
 }  // namespace
 
 TextureRef LoadTexture(const std::string& file, int width, int height) {
-  if (width < 1 || height < 1)
+  constexpr int kLargestSide = 8192;
+  if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide)
     throw std::runtime_error(file + ": bad texture size " + std::to_string(width) + "x" +
                              std::to_string(height));
   Image picture = ReadBmpFile(zv::ResolveFileName(file));

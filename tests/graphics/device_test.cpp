@@ -129,6 +129,7 @@ TEST_F(DeviceTest, LoadTextureFindsFilesInAnyLetterCase) {
   EXPECT_EQ(t->Width(), 16);
   EXPECT_EQ(t->Height(), 8);
   EXPECT_THROW(LoadTexture("marble.bmp", 0, 8), std::runtime_error);
+  EXPECT_THROW(LoadTexture("marble.bmp", 16, 100000), std::runtime_error);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "input/mouse.h"
 #include "shell/form.h"
 #include "shell/setting_key.h"
+#include "text/text.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ double Form1::GetSetting(const std::string& key) {
 }
 
 void Form1::SetSetting(const std::string& key, float v) {
+  Log("SetSetting " + key + "=" + zv::NumText(v));
   SettingKey k = ResolveSettingKey(key);
   const std::string& n = k.Name;
   if (n == "gamespeed") {

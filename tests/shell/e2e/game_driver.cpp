@@ -1,0 +1,168 @@
+#include "game_driver.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Run(const std::string& command) { return std::system(command.c_str()); }
+
+bool ParsePointer(const std::string& line, float& x, float& y) {
+  std::istringstream in(line);
+  std::string a, b, rest;
+  if (!(in >> a >> b) || (in >> rest)) return false;
+  char* end = nullptr;
+  x = std::strtof(a.c_str(), &end);
+  if (*end) return false;
+  y = std::strtof(b.c_str(), &end);
+  return *end == 0;
+}
+
+}  // namespace
+
+GameDriver::GameDriver(const std::string& artefacts, const std::string& prefix)
+    : artefacts_(artefacts), prefix_(prefix) {
+  std::string base = (fs::temp_directory_path() / "zv-game-XXXXXX").string();
+  folder_ = mkdtemp(base.data());
+  fs::copy(ZV_GAME_DIR, folder_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const char* stale : {"test.txt", "test1.txt", "test-1.txt"}) fs::remove(fs::path(folder_) / stale);
+  fs::create_directories(artefacts_);
+}
+
+GameDriver::~GameDriver() {
+  if (game_.Started() && game_.IsRunning()) game_.Kill();
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+bool GameDriver::Start() {
+  std::string error;
+  game_ = zv::Process::Start(folder_ + "/zorvane", {"--windowed", "1280x720"}, folder_, &error);
+  if (!game_.Started()) return false;
+  // The introduction is up once the menu logs the pointer.
+  float x = 0, y = 0;
+  for (int i = 0; i < 300; ++i) {
+    if (LastPointer(x, y)) return true;
+    if (!game_.IsRunning()) return false;
+    Sleep(0.1);
+  }
+  return false;
+}
+
+std::vector<std::string> GameDriver::Log() const {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadFile("test.txt"));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t p = line.find(": ");
+    if (p != std::string::npos) lines.push_back(line.substr(p + 2));
+  }
+  return lines;
+}
+
+int GameDriver::WaitForLog(const std::string& text, double seconds, int from) const {
+  for (double waited = 0; waited <= seconds; waited += 0.1) {
+    std::vector<std::string> log = Log();
+    for (int i = from; i < static_cast<int>(log.size()); ++i)
+      if (log[i].find(text) != std::string::npos) return i;
+    Sleep(0.1);
+  }
+  return -1;
+}
+
+void GameDriver::Key(const std::string& keys, double settle) {
+  Run("xdotool key --clearmodifiers " + keys);
+  Sleep(settle);
+}
+
+bool GameDriver::LastPointer(float& x, float& y) const {
+  std::vector<std::string> log = Log();
+  for (auto it = log.rbegin(); it != log.rend(); ++it)
+    if (ParsePointer(*it, x, y)) return true;
+  return false;
+}
+
+void GameDriver::MoveBy(int dx, int dy) {
+  Run("xdotool mousemove_relative -- " + std::to_string(dx) + " " + std::to_string(dy));
+}
+
+bool GameDriver::PointerTo(float tx, float ty) {
+  // The pointer moves by device counts times the sensitivity; the X server
+  // may accelerate, so the log tells where it really is and the rest of the
+  // way is corrected.
+  const float units = 0.004f;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    float x = 0, y = 0;
+    Sleep(0.25);
+    if (!LastPointer(x, y)) continue;
+    if (std::fabs(x - tx) < 0.006f && std::fabs(y - ty) < 0.006f) return true;
+    int dx = static_cast<int>(std::lround((tx - x) / units));
+    int dy = static_cast<int>(std::lround(-(ty - y) / units));
+    if (dx == 0 && dy == 0) return true;
+    MoveBy(dx, dy);
+  }
+  return false;
+}
+
+void GameDriver::Click(double settle) {
+  Run("xdotool click 1");
+  Sleep(settle);
+}
+
+void GameDriver::WidgetPoint(float menuW, float menuH, float x, float y, float w, float h,
+                             float relX, float relY, float& sx, float& sy) {
+  float leftBorder = -menuW / 2, bottom = -menuH / 2;
+  float left = leftBorder + x * menuW, top = bottom + (1 - y) * menuH;
+  sx = left + relX * w * menuW;
+  sy = top - h * menuH + relY * h * menuH;
+}
+
+bool GameDriver::ClickAt(float x, float y, double settle) {
+  if (!PointerTo(x, y)) return false;
+  Click(settle);
+  return true;
+}
+
+void GameDriver::Screenshot(const std::string& name) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%02d", ++shots_);
+  std::string file = artefacts_ + "/" + prefix_ + "-" + number + "-" + name + ".png";
+  Run("import -window root '" + file + "'");
+}
+
+void GameDriver::Sleep(double seconds) const {
+  std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+}
+
+int GameDriver::WaitForExit(double seconds) {
+  if (!game_.WaitFor(seconds)) return -1;
+  return game_.ExitStatus();
+}
+
+int GameDriver::EnginesRunning() const {
+  int running = 0;
+  std::string engines = fs::path(folder_ + "/engines").lexically_normal().string();
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc")) {
+    std::error_code error;
+    fs::path exe = fs::read_symlink(e.path() / "exe", error);
+    if (!error && exe.string().rfind(engines, 0) == 0) ++running;
+  }
+  return running;
+}
+
+std::string GameDriver::ReadFile(const std::string& name) const {
+  std::ifstream in(folder_ + "/" + name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Drives the real game under a virtual X display: a copy of the assembled
+// game folder in a temporary folder, the program started there, keys and
+// mouse motion sent with xdotool, screenshots taken with ImageMagick's
+// import and kept as test artefacts, and the game's log read back to follow
+// what happened.
+
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+
+class GameDriver {
+ public:
+  // Copies the game folder; the screenshots go to `artefacts`/`prefix`-*.png.
+  GameDriver(const std::string& artefacts, const std::string& prefix);
+  ~GameDriver();
+
+  // Starts the game in a 1280x720 window; false when it did not come up
+  // with its introduction menu.
+  bool Start();
+  const std::string& Folder() const { return folder_; }
+
+  // The log's lines without their time stamps.
+  std::vector<std::string> Log() const;
+  // Waits until a log line (from `from` on) contains `text`; its index or -1.
+  int WaitForLog(const std::string& text, double seconds = 10, int from = 0) const;
+  int LogSize() const { return static_cast<int>(Log().size()); }
+
+  // xdotool key names ("Return", "Escape", "Tab", "shift+Tab", "Left", ...).
+  void Key(const std::string& keys, double settle = 0.5);
+  // Moves the game's pointer to (x, y) in screen units while a menu is
+  // shown (the game logs the pointer there); false when it did not get there.
+  bool PointerTo(float x, float y);
+  // Moves the pointer by device counts (where the pointer is not logged).
+  void MoveBy(int dx, int dy);
+  void Click(double settle = 0.6);
+  // A menu widget's centre (or a point within it) from its menu file
+  // rectangle: menu size and place, widget x, y, w, h, and where in it.
+  static void WidgetPoint(float menuW, float menuH, float x, float y, float w, float h,
+                          float relX, float relY, float& sx, float& sy);
+  bool ClickAt(float x, float y, double settle = 0.8);
+
+  void Screenshot(const std::string& name);
+  void Sleep(double seconds) const;
+
+  // Waits for the game's end; its exit status, or -1 when it did not end.
+  int WaitForExit(double seconds = 20);
+  // Engine programs of this game folder still running.
+  int EnginesRunning() const;
+  std::string ReadFile(const std::string& name) const;
+
+ private:
+  bool LastPointer(float& x, float& y) const;
+  std::string folder_;
+  std::string artefacts_;
+  std::string prefix_;
+  zv::Process game_;
+  int shots_ = 0;
+};

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "menu/menu.h"
+#include "platform/clock.h"
+#include "platform/record_file.h"
+#include "shell/stop_signals.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using MainLoop = ShellFolderTest;
+
+int Count(const std::vector<std::string>& lines, const std::string& text) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+}
+
+float Heartbeat() {
+  zv::RecordFile signal;
+  signal.Open("eng_io.dat", 4);
+  return signal.GetSingle(1);
+}
+
+TEST_F(MainLoop, HeartbeatIsWrittenAtOnceThenEveryFiveSeconds) {
+  double now = 1000;
+  zv::SetClockForTesting([&] { return now; });
+  Form1& f = MakeForm();
+  f.Mode = 0;
+  Passes(1);
+  EXPECT_EQ(Heartbeat(), 1000);
+  now = 1004.9;
+  Passes(1);
+  EXPECT_EQ(Heartbeat(), 1000);
+  now = 1005;
+  Passes(1);
+  EXPECT_EQ(Heartbeat(), 1005);
+  zv::SetClockForTesting({});
+}
+
+TEST_F(MainLoop, TwoKeysOfOneFrameAreHandledInTwoPasses) {
+  Form1& f = MakeForm();
+  f.ExecuteCommand("ResetGame");
+  f.Mode = 1;
+  platform.QueueKey(39);  // right
+  platform.QueueKey(39);
+  Passes(1);  // the events arrive at the end of the pass
+  EXPECT_EQ(f.CursorX, 0);
+  Passes(1);
+  EXPECT_EQ(f.CursorX, 1);
+  Passes(1);
+  EXPECT_EQ(f.CursorX, 2);
+}
+
+TEST_F(MainLoop, FreeViewKeys) {
+  Form1& f = MakeForm();
+  struct Case {
+    int key;
+    int16_t mode;
+    const char* menu;  // caption of the menu then shown, or ""
+  };
+  const Case cases[] = {{27, 2, "exit"}, {112, 2, "quickhelp"}, {32, 1, ""}, {77, 2, ""}};
+  for (const Case& c : cases) {
+    f.Menu.reset();
+    f.Mode = 0;
+    f.SetViewWhite();
+    platform.QueueKey(c.key);
+    Passes(2);
+    EXPECT_EQ(f.Mode, c.mode) << c.key;
+    if (*c.menu) {
+      ASSERT_TRUE(f.Menu) << c.key;
+      EXPECT_EQ(f.Menu->Caption(), c.menu);
+    }
+  }
+  EXPECT_EQ(f.ViewY, 7.2495832f);  // "M" shows the menu without touching the view
+}
+
+TEST_F(MainLoop, PointerIsLoggedInMenusOnlyWhenItMoves) {
+  Form1& f = MakeForm();
+  f.ExecuteCommand("SetMenu_Main");
+  Passes(5);
+  EXPECT_EQ(Count(LogTexts(), "0 0"), 1);
+}
+
+TEST_F(MainLoop, StopSignalRunsTheShutdown) {
+  Form1& f = MakeForm();
+  SetStopRequested(true);
+  EXPECT_EQ(f.MainLoop(), 0);
+  std::vector<std::string> log = LogTexts();
+  EXPECT_EQ(log.back(), "Ende");
+  EXPECT_EQ(Count(log, "Beenden"), 1);
+  EXPECT_EQ(Count(calls, "CloseEngine 0"), 2);
+}
+
+TEST_F(MainLoop, ClosingTheWindowRunsTheShutdown) {
+  Form1& f = MakeForm();
+  platform.Events.push_back({WindowEventType::Close, 0, 0});
+  EXPECT_EQ(f.MainLoop(), 0);
+  EXPECT_EQ(LogTexts().back(), "Ende");
+  EXPECT_TRUE(platform.ShutDown);
+}
+
+TEST_F(MainLoop, AnErrorInAPassClosesTheEnginesAndFails) {
+  Form1& f = MakeForm();
+  f.Mode = 0;
+  f.ReturnMenu = "SetMenu_Lost";
+  EXPECT_EQ(f.MainLoop(), 1);
+  std::vector<std::string> log = LogTexts();
+  bool named = false;
+  for (const std::string& line : log)
+    if (line.find("menu_lost.txw") != std::string::npos) named = true;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(log.back(), "Ende");
+  EXPECT_EQ(Count(calls, "CloseEngine 0"), 2);
+}
+
+TEST_F(MainLoop, ExitButtonEndsTheGameWhileTheMenuIsStillDrawing) {
+  Form1& f = MakeForm();
+  f.ExecuteCommand("SetMenu_Main");
+  f.Menu->StandardOperation = "SetMenu_Exit ExitZorvane";
+  platform.QueueKey(13);
+  EXPECT_EQ(f.MainLoop(), 0);
+  EXPECT_EQ(LogTexts().back(), "Ende");
+}
+
+TEST_F(MainLoop, StartUpShowsTheIntroductionAndResetsTheOptions) {
+  Form1& f = MakeForm();
+  f.GameSpeed = 0.5f;
+  WriteFile("eng_io.dat", "stale");
+  f.StartUp();
+  EXPECT_EQ(f.Mode, 2);
+  ASSERT_TRUE(f.Menu);
+  EXPECT_EQ(f.Menu->Caption(), "introduction");
+  EXPECT_EQ(f.GameSpeed, 0.01f);
+  EXPECT_EQ(f.ViewZ, -2.5f);
+  EXPECT_EQ(f.Displayed[4][0], 6);
+  EXPECT_EQ(ReadFile("eng_io.dat"), "");  // the exchange files of earlier runs are gone
+  EXPECT_EQ(calls, (std::vector<std::string>{"OpenEngine 1 -1", "OpenEngine -1 -1"}));
+  std::vector<std::string> log = LogTexts();
+  EXPECT_EQ(Count(log, "Start"), 1);
+}
+
+}  // namespace

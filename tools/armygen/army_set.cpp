@@ -131,7 +131,8 @@ private:
 
   // Walks of 1 to 8 squares of length `unit` along the facing, chained from
   // a first square, middle squares and a last square.
-  void WriteWalkChain(const std::string& keyword, const std::string& what, float unit, int count) {
+  void WriteWalkChain(const std::string& keyword, const std::string& what, float unit, int count,
+                      int framesPerStep) {
     WalkPlan one;
     one.from = {0, 0, -unit};
     one.steps = 2;
@@ -144,6 +145,7 @@ private:
     WalkPlan three;
     three.from = {0, 0, -3 * unit};
     three.steps = 6;
+    three.framesPerStep = framesPerStep;
     const Walk w = MakeWalk(style_, three);
     std::vector<Pose> frames = w.frames;
     const int firstEnd = w.footfalls[1], middleEnd = w.footfalls[3];
@@ -179,9 +181,10 @@ private:
           equip_ + ",$V" + Amount(std::sqrt(5.0)) + Parts("leap", leap, 0, int(leap.size()) - 1, {28}, false);
       for (int h = 0; h < 8; ++h) Step("walk", "(" + std::to_string(h) + ")", content);
     } else {
-      WriteWalkChain("walk", "walk", 1, 8);
+      WriteWalkChain("walk", "walk", 1, 8, 11);
     }
-    WriteWalkChain("walkdiag", "diag", std::sqrt(2.0f), 7);
+    // Longer strides on the diagonal keep a long move within four seconds.
+    WriteWalkChain("walkdiag", "diag", std::sqrt(2.0f), 7, 11);
   }
 
   std::string CaptureContent(const CaptureStep& step, const std::string& what) {

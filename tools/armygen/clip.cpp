@@ -37,6 +37,8 @@ void Shift(std::vector<Pose>& clip, float dx, float dz) {
 
 float Curve::Slope(size_t i) const {
   if (i == 0 || i + 1 >= t_.size()) return 0;
+  // Flat at a turning point, so the curve never overshoots its knots.
+  if ((v_[i] - v_[i - 1]) * (v_[i + 1] - v_[i]) <= 0) return 0;
   return (v_[i + 1] - v_[i - 1]) / (t_[i + 1] - t_[i - 1]);
 }
 

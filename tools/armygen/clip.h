@@ -29,8 +29,9 @@ void Append(std::vector<Pose>& a, const std::vector<Pose>& b);
 // Moves every pose of a clip by (dx, dz) in the figure frame.
 void Shift(std::vector<Pose>& clip, float dx, float dz);
 
-// A cubic through knots (t, v) with slopes from the neighbours and zero
-// slope at both ends: steady between evenly spaced knots on a line.
+// A cubic through knots (t, v) with slopes from the neighbours, flat at both
+// ends and where the knots turn back: steady between evenly spaced knots on
+// a line.
 class Curve {
 public:
   void Add(float t, float v) { t_.push_back(t); v_.push_back(v); }

@@ -104,18 +104,18 @@ CaptureStep MeleeBlow(const PieceStyle& style, int variant, bool second, float t
   Pose follow = WithHand(hit, kRight, s.follow);
   follow.lean = hit.lean - 0.1f;
 
-  std::vector<Key> keys = {{0, rest}, {13, up}};
-  if (!second) keys.push_back({18, step});
-  const int impact = second ? 19 : 23;
+  std::vector<Key> keys = {{0, rest}, {15, up}};
+  if (!second) keys.push_back({20, step});
+  const int impact = second ? 21 : 25;
   keys.push_back({impact, hit});
   keys.push_back({impact + 6, follow});
-  keys.push_back({impact + 10, follow});
+  keys.push_back({impact + 19, follow});
   if (!second) {  // the left foot steps back
     Pose back = Blend(follow, rest, 0.5f);
     back.foot[kLeft].y += 0.08f;
-    keys.push_back({impact + 16, back});
+    keys.push_back({impact + 25, back});
   }
-  keys.push_back({impact + 22, rest});
+  keys.push_back({impact + 31, rest});
   const std::vector<Pose> all = SampleKeys(keys);
 
   const int blowSound = style.weapon == Weapon::Sword || style.weapon == Weapon::KingSword
@@ -162,14 +162,14 @@ CaptureStep BowShot(const PieceStyle& style, int variant, bool second, float tar
   loosed.hand[kRight].point = {0.28f, 0.05f, -0.12f};
   loosed.hand[kRight].bend = 2;
 
-  const int raise = second ? 9 : 12, nockFrames = second ? 8 : 10, drawFrames = second ? 9 : 13;
+  const int raise = second ? 9 : 11, nockFrames = second ? 8 : 9, drawFrames = second ? 9 : 12;
   CaptureStep out;
   out.parts.push_back({SampleKeys({{0, rest}, {raise - 1, aim}}), eq, 0});
   std::vector<Pose> n = SampleKeys({{0, aim}, {nockFrames - 1, nock}});
   out.parts.push_back({n, eq | item::kLeftBowArrow, 0});
   std::vector<Pose> d = SampleKeys({{0, nock}, {drawFrames - 1, drawn}});
   out.parts.push_back({d, eq | item::kLeftBowArrow | item::kLeftBowDrawn, 0});
-  std::vector<Pose> r = SampleKeys({{0, drawn}, {3, loosed}, {12, loosed}, {30, rest}});
+  std::vector<Pose> r = SampleKeys({{0, drawn}, {3, loosed}, {16, loosed}, {31, rest}});
   out.parts.push_back({r, eq, kBowSound});
   out.impact = raise + nockFrames + drawFrames;
   return out;
@@ -270,7 +270,7 @@ std::vector<Pose> MakeReaction(const PieceStyle& style, int variant, bool second
     middle.yaw = hurt.yaw + 0.3f;
   }
   return SampleKeys({{0, hurt}, {6, buckle}, {14, middle}, {variant == 1 ? 26 : 30, lying},
-                     {variant == 1 ? 32 : 36, lying}});
+                     {variant == 1 ? 48 : 52, lying}});
 }
 
 }  // namespace armygen

@@ -26,8 +26,8 @@ float Bow(float u) { return SmoothStep(std::min(u, 1 - u) / 0.3f); }
 
 int TurnFrames(float angle) {
   const float a = std::fabs(angle);
-  if (a < 1e-4f) return 2;
-  return int(std::lround(6 + 9 * a / (kPi / 2)));
+  if (a < 1e-4f) return 4;
+  return int(std::lround(5 + 7 * a / (kPi / 2)));
 }
 
 std::vector<Pose> Turn(const PieceStyle& style, float from, float to, float x, float z, int frames) {
@@ -42,8 +42,9 @@ std::vector<Pose> Turn(const PieceStyle& style, float from, float to, float x, f
     p.rootZ = z;
     p.yaw = from + (to - from) * SmoothStep(u);
     for (int side : {kLeft, kRight}) {
-      const float start = side == first ? 0.0f : 0.45f;
-      const float v = std::clamp((u - start) / 0.55f, 0.0f, 1.0f);
+      // One foot after the other: never both off the ground.
+      const float start = side == first ? 0.0f : 0.5f;
+      const float v = std::clamp((u - start) / 0.5f, 0.0f, 1.0f);
       const float footYaw = from + (to - from) * SmoothStep(v);
       Vector3 world = at + TurnLeft(style.rest.foot[side], footYaw);
       if (std::fabs(to - from) > 1e-4f) world.y += 0.06f * std::sin(kPi * v);

@@ -10,7 +10,7 @@
 
 namespace armygen {
 
-// Frames a turn by `angle` takes (a turn by 0 still shows two frames).
+// Frames a turn by `angle` takes (a turn by 0 still pauses a moment).
 int TurnFrames(float angle);
 
 // The body turns from yaw `from` to yaw `to` on the spot (x, z), stepping

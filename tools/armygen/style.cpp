@@ -44,9 +44,9 @@ PieceStyle StyleOf(int piece, const Body& body) {
       s = {'B', "bishop", Weapon::Staff, item::kStaffLow | item::kBelt, p};
       s.rest.hand[kRight] = Grip({0.3f, -0.42f, 0.16f}, {0.02f, 1, 0.05f});
       break;
-    case 3:  // rook: an axe over the shoulder, a sword at the hip
+    case 3:  // rook: an axe held up in front, a sword at the hip
       s = {'R', "rook", Weapon::Axe, item::kAxe | item::kBelt | item::kHipSwordRight, p};
-      s.rest.hand[kRight] = Grip({0.26f, -0.44f, 0.2f}, {0.08f, 0.85f, -0.25f});
+      s.rest.hand[kRight] = Grip({0.27f, -0.44f, 0.22f}, {0.06f, 0.9f, 0.3f});
       break;
     case 4:  // queen: a bow in the left hand, a quiver on the back
       s = {'Q', "queen", Weapon::Bow, item::kBowLeft | item::kQuiver, p};

@@ -48,9 +48,9 @@ PieceStyle StyleOf(int piece, const Body& body) {
       s = {'R', "rook", Weapon::Axe, item::kAxe | item::kBelt | item::kHipSwordRight, p};
       s.rest.hand[kRight] = Grip({0.27f, -0.44f, 0.22f}, {0.06f, 0.9f, 0.3f});
       break;
-    case 4:  // queen: a bow in the left hand, a quiver on the back
+    case 4:  // queen: a bow in the left hand, pointing down, a quiver on the back
       s = {'Q', "queen", Weapon::Bow, item::kBowLeft | item::kQuiver, p};
-      s.rest.hand[kLeft] = Grip({-0.25f, -0.5f, 0.14f}, {0, -0.15f, 1});
+      s.rest.hand[kLeft] = Grip({-0.25f, -0.5f, 0.14f}, {0, -0.75f, 0.65f});
       s.rest.hand[kLeft].fingers = {1, 0, 0};
       break;
     case 5:  // king: a sword, a sceptre, shoulder guards and a belt

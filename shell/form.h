@@ -23,6 +23,7 @@
 #include "shell/sound_volume.h"
 
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "chess/rules.h"
@@ -145,6 +146,7 @@ class Form1 : public Camera, public MenuHost {
   zv::AnimationRecords Records;
   int16_t ArmyCombination = 0;          // the combination asked for
   int16_t ArmyCombinationApplied = -1;  // the combination loaded last
+  std::mt19937 Random{std::random_device{}()};  // draws each move's variant
 
  private:
   void RunCommand(const std::string& command);
@@ -176,4 +178,5 @@ class Form1 : public Camera, public MenuHost {
   bool ended_ = false;
   bool shutdownBegun_ = false;
   int frames_ = 0;
+  int16_t lastDrawnMode_ = -1;  // the mode of the previous frame's drawing
 };

@@ -36,6 +36,8 @@ void Form1::DrawScene() {
 }
 
 int16_t Form1::ModeDrawing() {
+  int16_t previousMode = lastDrawnMode_;
+  lastDrawnMode_ = Mode;
   switch (Mode) {
     case 0:
       if (ClickCount() > 0) Mode = 1;  // the click stays for mode 1
@@ -47,9 +49,10 @@ int16_t Form1::ModeDrawing() {
       float x = MouseX(), y = MouseY();
       ::Menu& menu = CurrentMenu();
       int16_t hover = menu.MouseOverObject(x, y) >= 0 ? 1 : 0;
-      // The pointer's position is logged only when it changes.
+      // The pointer's position is logged when a menu comes up and then only
+      // when it changes.
       std::string position = zv::NumText(x) + " " + zv::NumText(y);
-      if (position != lastPointerLine_) {
+      if (position != lastPointerLine_ || previousMode != 2) {
         Log(position);
         lastPointerLine_ = position;
       }

@@ -4,6 +4,8 @@
 //   --no-frame-cap           draw as fast as possible (no vsync, no cap)
 //   --screenshot FILE        save the first frames' picture (".bmp" or PNG)
 //   --game-dir FOLDER        run in that game folder instead of the program's
+//   --bench                  the game's speed benchmark (frames per second)
+//   --bench-frames N         the board's speed benchmark over N frames
 //   --pose-sheet NAME OUT.png           draw army data set NAME's stand poses
 //   --strip NAME SCRIPT OUT.png         draw frames of a move script
 // Tools sharing the program's code add their options to the table below.
@@ -19,9 +21,11 @@
 #include "platform/device.h"
 #include "platform/screenshot.h"
 #include "platform/sdl/sdl_window.h"
+#include "render/board_bench.h"
 #include "render/texture_table.h"
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
+#include "shell/game_bench.h"
 #include "shell/game_folder.h"
 #include "shell/stop_signals.h"
 
@@ -32,7 +36,7 @@ struct ProgramOptions {
   std::string screenshot;
   std::string gameFolder = ProgramFolder();
   // Set by an option that runs a tool instead of the game.
-  std::function<int()> tool;
+  std::function<int(const ProgramOptions&)> tool;
 };
 
 struct Option {
@@ -75,7 +79,7 @@ const std::vector<Option>& Options() {
        }},
       {"--screenshot", 1, "FILE  save the picture once the game has started",
        [](ProgramOptions& o, const std::vector<std::string>& v) {
-         o.screenshot = v[0];
+         o.screenshot = std::filesystem::absolute(v[0]).string();  // before the folder changes
          return true;
        }},
       {"--game-dir", 1, "FOLDER  the game folder to run in",
@@ -86,16 +90,34 @@ const std::vector<Option>& Options() {
       {"--pose-sheet", 2, "NAME OUT.png  draw the stand poses of army data set NAME and exit",
        [](ProgramOptions& o, const std::vector<std::string>& v) {
          const std::string out = std::filesystem::absolute(v[1]).string();
-         o.tool = [&o, name = v[0], out] {
-           return RunInWindow(o.window, [&] { return zv::RunPoseSheet(name, out); });
+         o.tool = [name = v[0], out](const ProgramOptions& options) {
+           return RunInWindow(options.window, [&] { return zv::RunPoseSheet(name, out); });
          };
          return true;
        }},
       {"--strip", 3, "NAME SCRIPT OUT.png  draw frames of a move script and exit",
        [](ProgramOptions& o, const std::vector<std::string>& v) {
          const std::string out = std::filesystem::absolute(v[2]).string();
-         o.tool = [&o, name = v[0], script = v[1], out] {
-           return RunInWindow(o.window, [&] { return zv::RunStrip(name, script, out); });
+         o.tool = [name = v[0], script = v[1], out](const ProgramOptions& options) {
+           return RunInWindow(options.window, [&] { return zv::RunStrip(name, script, out); });
+         };
+         return true;
+       }},
+      {"--bench", 0, "the game's speed benchmark",
+       [](ProgramOptions& o, const std::vector<std::string>&) {
+         o.tool = [](const ProgramOptions&) { return RunGameBench(std::cout); };
+         return true;
+       }},
+      {"--bench-frames", 1, "N  the board's speed benchmark over N frames",
+       [](ProgramOptions& o, const std::vector<std::string>& v) {
+         int frames = std::atoi(v[0].c_str());
+         if (frames <= 0) return false;
+         o.tool = [frames](const ProgramOptions& options) {
+           WindowOptions window = options.window;
+           window.frameCap = false;
+           std::unique_ptr<Window> w = OpenWindow(window);
+           RunBoardBench(*w, frames, std::cout);
+           return 0;
          };
          return true;
        }},
@@ -143,7 +165,7 @@ int main(int argc, char** argv) {
   }
   try {
     EnterGameFolder(options.gameFolder);
-    if (options.tool) return options.tool();
+    if (options.tool) return options.tool(options);
   } catch (const std::exception& e) {
     std::cerr << "zorvane: " << e.what() << "\n";
     return 1;

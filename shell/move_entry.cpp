@@ -22,11 +22,6 @@ std::string SquareName(int x, int y) {
   return std::string(1, static_cast<char>('a' + x)) + static_cast<char>('1' + y);
 }
 
-// The move's variant number, uniform in 0..31999.
-int16_t VariantNumber() {
-  static std::mt19937 random{std::random_device{}()};
-  return static_cast<int16_t>(std::uniform_int_distribution<int>(0, 31999)(random));
-}
 
 }  // namespace
 
@@ -54,7 +49,8 @@ void Form1::PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty) {
   Engine->DoMove(fx, fy, tx, ty, changed, moveVal);
   Log("Move " + SquareName(fx, fy) + SquareName(tx, ty));
   SideToMove = static_cast<int16_t>(-SideToMove);
-  int16_t number = VariantNumber();
+  // The move's variant number, uniform in 0..31999.
+  int16_t number = static_cast<int16_t>(std::uniform_int_distribution<int>(0, 31999)(Random));
   const zv::SquareTable& b = Displayed;  // still the position before the move
   for (std::size_t i = 0; i + 1 < changed.size(); i += 2) {
     int16_t x = changed[i], y = changed[i + 1];

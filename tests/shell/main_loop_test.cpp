@@ -80,6 +80,11 @@ TEST_F(MainLoop, PointerIsLoggedInMenusOnlyWhenItMoves) {
   f.ExecuteCommand("SetMenu_Main");
   Passes(5);
   EXPECT_EQ(Count(LogTexts(), "0 0"), 1);
+  f.Mode = 0;
+  Passes(1);
+  f.Mode = 2;
+  Passes(3);
+  EXPECT_EQ(Count(LogTexts(), "0 0"), 2);  // once more when a menu comes up again
 }
 
 TEST_F(MainLoop, StopSignalRunsTheShutdown) {

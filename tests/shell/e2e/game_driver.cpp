@@ -41,6 +41,9 @@ GameDriver::GameDriver(const std::string& artefacts, const std::string& prefix)
 GameDriver::~GameDriver() {
   if (game_.Started() && game_.IsRunning()) game_.Kill();
   std::error_code ignored;
+  // The game's log stays beside the screenshots.
+  fs::copy_file(fs::path(folder_) / "test.txt", fs::path(artefacts_) / (prefix_ + "-test.txt"),
+                fs::copy_options::overwrite_existing, ignored);
   fs::remove_all(folder_, ignored);
 }
 
@@ -80,6 +83,16 @@ int GameDriver::WaitForLog(const std::string& text, double seconds, int from) co
   return -1;
 }
 
+int GameDriver::WaitForLogStart(const std::string& text, double seconds, int from) const {
+  for (double waited = 0; waited <= seconds; waited += 0.1) {
+    std::vector<std::string> log = Log();
+    for (int i = from; i < static_cast<int>(log.size()); ++i)
+      if (log[i].rfind(text, 0) == 0) return i;
+    Sleep(0.1);
+  }
+  return -1;
+}
+
 void GameDriver::Key(const std::string& keys, double settle) {
   Run("xdotool key --clearmodifiers " + keys);
   Sleep(settle);
@@ -112,6 +125,22 @@ bool GameDriver::PointerTo(float tx, float ty) {
     MoveBy(dx, dy);
   }
   return false;
+}
+
+bool GameDriver::PointWithMenu(float x, float y, bool leave, double wait) {
+  int from = LogSize();
+  Key("m", 0.1);
+  bool shown = false;
+  float px = 0, py = 0;
+  for (double waited = 0; waited < wait && !shown; waited += 0.1) {
+    std::vector<std::string> log = Log();
+    for (int i = from; i < static_cast<int>(log.size()); ++i)
+      if (ParsePointer(log[i], px, py)) shown = true;
+    if (!shown) Sleep(0.1);
+  }
+  if (!shown || !PointerTo(x, y)) return false;
+  if (leave) Key("Return");
+  return true;
 }
 
 void GameDriver::Click(double settle) {

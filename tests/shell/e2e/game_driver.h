@@ -25,6 +25,8 @@ class GameDriver {
   std::vector<std::string> Log() const;
   // Waits until a log line (from `from` on) contains `text`; its index or -1.
   int WaitForLog(const std::string& text, double seconds = 10, int from = 0) const;
+  // As WaitForLog for a line that starts with `text`.
+  int WaitForLogStart(const std::string& text, double seconds = 10, int from = 0) const;
   int LogSize() const { return static_cast<int>(Log().size()); }
 
   // xdotool key names ("Return", "Escape", "Tab", "shift+Tab", "Left", ...).
@@ -32,6 +34,10 @@ class GameDriver {
   // Moves the game's pointer to (x, y) in screen units while a menu is
   // shown (the game logs the pointer there); false when it did not get there.
   bool PointerTo(float x, float y);
+  // Shows the last menu again ("M" in the game), waits for it and moves the
+  // pointer to (x, y); then Enter leaves the menu if `leave` (a menu whose
+  // Enter returns to the game). False when the pointer did not get there.
+  bool PointWithMenu(float x, float y, bool leave, double wait = 60);
   // Moves the pointer by device counts (where the pointer is not logged).
   void MoveBy(int dx, int dy);
   void Click(double settle = 0.6);

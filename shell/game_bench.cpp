@@ -1,0 +1,110 @@
+#include "shell/game_bench.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "shell/desktop_platform.h"
+#include "shell/form.h"
+
+namespace {
+
+// The benchmark plays without engine programs.
+class NoEngine : public EngineLink {
+ public:
+  void OpenEngine(int16_t, int16_t) override {}
+  void CloseEngine() override {}
+  int16_t EngineIndex() const override { return 0; }
+  void EngineIndex(int16_t) override {}
+  float Options(const std::string&) override { return 0; }
+  void Options(const std::string&, float) override {}
+  void WriteOptions() override {}
+  void LoadOptions() override {}
+  void GetField(const zv::SquareTable&, const zv::CastleTable&, int16_t) override {}
+  void StartMoveSearch() override {}
+  float SearchProgress() override { return 0.001f; }
+  bool MoveSearchCompleted() override { return false; }
+  int16_t FoundMove() override { return 0; }
+  void AbordMoveSearch() override {}
+  bool Searching() const override { return false; }
+};
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+struct ScriptedMove {
+  int fx, fy, tx, ty;
+  bool measured;  // the capture scene
+};
+
+// Plays one move as Enter on the board would and runs passes until the
+// figures are at rest; returns the passes and their seconds.
+void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds) {
+  form.CursorX = static_cast<int16_t>(m.fx);
+  form.CursorY = static_cast<int16_t>(m.fy);
+  form.EnterOnBoard();
+  form.CursorX = static_cast<int16_t>(m.tx);
+  form.CursorY = static_cast<int16_t>(m.ty);
+  form.EnterOnBoard();
+  Clock::time_point start = Clock::now();
+  passes = 0;
+  while (form.AnyFigureBusy() && passes < 100000) {
+    form.Pass();
+    ++passes;
+  }
+  seconds = Seconds(start);
+}
+
+}  // namespace
+
+int RunGameBench(std::ostream& out) {
+  WindowOptions window;
+  window.fullscreen = false;
+  window.width = 1280;
+  window.height = 720;
+  window.frameCap = false;
+  DesktopPlatform platform(window, [](const std::string&) {});
+  Form1 form(platform, [](zv::LogFile&) { return std::make_unique<NoEngine>(); });
+  try {
+    form.StartUp();
+    form.ExecuteCommand("GameMode SetViewWhite");
+    form.MouseCamera = false;
+    form.Random.seed(20261212);
+    for (int i = 0; i < 30; ++i) form.Pass();  // warm up: every figure built once
+    const int restFrames = 300;
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < restFrames; ++i) form.Pass();
+    double rest = restFrames / Seconds(start);
+    const ScriptedMove script[] = {
+        {4, 1, 4, 3, false}, {4, 6, 4, 4, false}, {6, 0, 5, 2, false}, {1, 7, 2, 5, false},
+        {5, 0, 2, 3, false}, {6, 7, 5, 5, false}, {4, 0, 6, 0, false},  // castling
+        {3, 6, 3, 4, false}, {4, 3, 3, 4, true},                        // exd5: the capture
+        {4, 4, 4, 3, false}, {3, 1, 3, 3, false}, {4, 3, 3, 2, false},  // ...exd3 e.p.
+    };
+    int capturePasses = 0;
+    double captureSeconds = 0;
+    for (const ScriptedMove& m : script) {
+      int passes = 0;
+      double seconds = 0;
+      PlayAndRun(form, m, passes, seconds);
+      if (m.measured) {
+        capturePasses = passes;
+        captureSeconds = seconds;
+      }
+    }
+    double capture = captureSeconds > 0 ? capturePasses / captureSeconds : 0;
+    out << "frames per second (at rest): " << rest << "\n";
+    out << "frames per second (capture scene): " << capture << "\n";
+    form.ExecuteCommand("ExitZorvane");
+  } catch (const ShellEnded&) {
+    form.FinishShutdown();
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "zorvane: " << e.what() << "\n";
+    form.FinishShutdown();
+    return 1;
+  }
+  return 0;
+}

@@ -261,12 +261,15 @@ private:
       plan.bend = 0.3f;
       plan.bendDirection = {0, 0, king ? 1.0f : -1.0f};  // the king passes in front of the rook
       const Walk walk = MakeWalk(style_, plan);
+      // Footsteps on the way, counted in frames of the whole clip.
+      std::vector<int> footfalls;
+      for (int f : walk.footfalls) footfalls.push_back(int(clip.size()) - 1 + f);
       clip.insert(clip.end(), walk.frames.begin() + 1, walk.frames.end());
       const std::vector<Pose> back = Turn(style_, yaw, 0, 0, 0, 14);
       clip.insert(clip.end(), back.begin() + 1, back.end());
       std::string content = equip_ + ",$R" + Amount(d);
       if (king) content += ",$S" + std::to_string(kFanfareSound);
-      content += "," + Seq("castle" + std::to_string(n), clip);
+      content += Parts("castle" + std::to_string(n) + "_", clip, 0, int(clip.size()) - 1, footfalls, false);
       Step("roch", arg, content);
     }
   }

@@ -34,14 +34,8 @@ float HeadingAngle(int heading, bool knight) {
   return heading <= 4 ? heading * kPi / 4 : (heading - 8) * kPi / 4;
 }
 
-// A clip cut into parts at the given frames, each part a sequence; returns
-// the step content that plays them, a footstep sound with every part that
-// starts on a footfall.
-struct Part {
-  int from, to;  // frames, inclusive
-  bool footfall;
-};
-
+// Writes every step of one piece type, and the sequences they play, into
+// the army data file.
 class PieceWriter {
 public:
   PieceWriter(ArmyFile& file, int piece, const Body& opposing)
@@ -101,7 +95,7 @@ private:
     for (int h = 0; h < 8; ++h) {
       const float a = HeadingAngle(h, piece_ == 1);
       const std::string arg = "(" + std::to_string(h) + ")";
-      if (std::fabs(a) < 1e-6f) {
+      if (std::fabs(a) < 1e-6f) {  // no "$A" at all: an amount of 0 turns by one radian
         Step("rotate1", arg, equip_ + "," + TurnSequence(0));
         Step("rotate2", arg, equip_ + "," + TurnSequence(0));
         continue;
@@ -147,11 +141,13 @@ private:
     three.steps = 6;
     three.framesPerStep = framesPerStep;
     const Walk w = MakeWalk(style_, three);
-    std::vector<Pose> frames = w.frames;
+    const std::vector<Pose>& frames = w.frames;
     const int firstEnd = w.footfalls[1], middleEnd = w.footfalls[3];
-    std::vector<Pose> first(frames.begin(), frames.end());
+    // The walk is three squares long; each square's part is drawn from the
+    // base point that square ends on.
+    std::vector<Pose> first = frames;
     Shift(first, 0, 2 * unit);
-    std::vector<Pose> middle(frames.begin(), frames.end());
+    std::vector<Pose> middle = frames;
     Shift(middle, 0, unit);
     const std::string firstContent = Parts(what + "A", first, 0, firstEnd, w.footfalls, false);
     const std::string middleContent =

@@ -27,6 +27,7 @@ void Form1::ExecuteCommand(const std::string& line) {
 void Form1::SetMenu(const std::string& name) {
   if (Menu) retiredMenus_.push_back(std::move(Menu));
   Menu = std::make_unique<::Menu>(*this);
+  ++menusMade_;
   Menu->LoadFromFile("menu_" + Lower(name) + ".txw");
   Mode = 2;
 }

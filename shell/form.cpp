@@ -15,7 +15,10 @@ Form1::Form1(ShellPlatform& platform, EngineLinkFactory makeLink)
 Form1::~Form1() = default;
 
 ::Menu& Form1::CurrentMenu() {
-  if (!Menu) Menu = std::make_unique<::Menu>(*this);
+  if (!Menu) {
+    Menu = std::make_unique<::Menu>(*this);
+    ++menusMade_;
+  }
   return *Menu;
 }
 

@@ -179,4 +179,5 @@ class Form1 : public Camera, public MenuHost {
   bool shutdownBegun_ = false;
   int frames_ = 0;
   int16_t lastDrawnMode_ = -1;  // the mode of the previous frame's drawing
+  int menusMade_ = 0, menuLogged_ = 0;  // a new menu logs the pointer once
 };

@@ -52,7 +52,8 @@ int16_t Form1::ModeDrawing() {
       // The pointer's position is logged when a menu comes up and then only
       // when it changes.
       std::string position = zv::NumText(x) + " " + zv::NumText(y);
-      if (position != lastPointerLine_ || previousMode != 2) {
+      if (position != lastPointerLine_ || previousMode != 2 || menusMade_ != menuLogged_) {
+        menuLogged_ = menusMade_;
         Log(position);
         lastPointerLine_ = position;
       }

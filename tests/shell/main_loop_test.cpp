@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "menu/menu.h"
 #include "platform/clock.h"
@@ -89,7 +90,9 @@ TEST_F(MainLoop, PointerIsLoggedInMenusOnlyWhenItMoves) {
 
 TEST_F(MainLoop, StopSignalRunsTheShutdown) {
   Form1& f = MakeForm();
-  SetStopRequested(true);
+  InstallStopSignals();
+  std::raise(SIGTERM);
+  ASSERT_TRUE(StopRequested());
   EXPECT_EQ(f.MainLoop(), 0);
   std::vector<std::string> log = LogTexts();
   EXPECT_EQ(log.back(), "Ende");

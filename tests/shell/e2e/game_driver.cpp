@@ -94,6 +94,7 @@ int GameDriver::WaitForLogStart(const std::string& text, double seconds, int fro
 }
 
 void GameDriver::Key(const std::string& keys, double settle) {
+  mark_ = LogSize();
   Run("xdotool key --clearmodifiers " + keys);
   Sleep(settle);
 }
@@ -114,6 +115,17 @@ bool GameDriver::PointerTo(float tx, float ty) {
   // may accelerate, so the log tells where it really is and the rest of the
   // way is corrected.
   const float units = 0.004f;
+  // First the menu: it logs the pointer when it comes up (figures still
+  // playing a move hold the keys back until they are done).
+  bool shown = false;
+  for (double waited = 0; waited < 60 && !shown; waited += 0.1) {
+    std::vector<std::string> log = Log();
+    float px = 0, py = 0;
+    for (int i = mark_; i < static_cast<int>(log.size()) && !shown; ++i)
+      shown = ParsePointer(log[i], px, py);
+    if (!shown) Sleep(0.1);
+  }
+  if (!shown) return false;
   for (int attempt = 0; attempt < 12; ++attempt) {
     float x = 0, y = 0;
     Sleep(0.25);
@@ -127,18 +139,9 @@ bool GameDriver::PointerTo(float tx, float ty) {
   return false;
 }
 
-bool GameDriver::PointWithMenu(float x, float y, bool leave, double wait) {
-  int from = LogSize();
+bool GameDriver::PointWithMenu(float x, float y, bool leave, double) {
   Key("m", 0.1);
-  bool shown = false;
-  float px = 0, py = 0;
-  for (double waited = 0; waited < wait && !shown; waited += 0.1) {
-    std::vector<std::string> log = Log();
-    for (int i = from; i < static_cast<int>(log.size()); ++i)
-      if (ParsePointer(log[i], px, py)) shown = true;
-    if (!shown) Sleep(0.1);
-  }
-  if (!shown || !PointerTo(x, y)) return false;
+  if (!PointerTo(x, y)) return false;
   if (leave) Key("Return");
   return true;
 }

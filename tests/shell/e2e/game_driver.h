@@ -63,4 +63,8 @@ class GameDriver {
   std::string prefix_;
   zv::Process game_;
   int shots_ = 0;
+  // The log's length when the last key went out: a menu it opens logs the
+  // pointer after it (keys wait while figures play a move; clicks in a menu
+  // take effect at once).
+  int mark_ = 0;
 };

@@ -76,7 +76,9 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
   if (nA < 0 || nB < 0 || nRings < 0) {
     throw std::invalid_argument("MakeTube: negative vertex or ring count");
   }
-  const int n = nRings != 0 ? nRings : std::abs(nA - nB) + 1;
+  // Without a ring count, one band per step in vertex count, and at least
+  // one: 6/6 and 6/5 are both a single band.
+  const int n = nRings != 0 ? nRings : std::max(std::abs(nA - nB), 1);
 
   Vector3 d = p2 - p1;
   Vector3 u = axes.U;

@@ -3,6 +3,8 @@
 // around the line from P1 to P2, joined band by band into triangle strips.
 // Cones, ellipsoids, spheres, arcs, limbs and weapons are all made of it.
 //
+// nRings bands join the ends; nRings 0 takes max(|nA − nB|, 1), one band for
+// each step in vertex count, so tubes of 6/6 or 6/5 vertices are one band.
 // Ring j = 0 lies at P2 with nB vertices and ring j = n at P1 with nA; the
 // rings between interpolate centre, radius and vertex count (rounded half to
 // even). A ring's vertex i sits at angle angle0 + i·(angle1 − angle0)/count,

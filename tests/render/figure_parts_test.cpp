@@ -42,8 +42,8 @@ TEST(FigureParts, ItemCounts) {
       // grip, 2 × (3 limb steps + string), arrow shaft and point
       {"bow", MakeBow(o, up, right, 0, false), 9},
       {"bow with arrow", MakeBow(o, up, right, 1, true), 11},
-      // thigh (6 to 5: two bands), shin, ankle sphere, foot
-      {"leg", MakeLeg(o + 0.85f * up, o, fwd, 0.4f, 0.45f, 0, nullptr, nullptr, nullptr), 8},
+      // thigh (6 to 5: one band), shin, ankle sphere, foot
+      {"leg", MakeLeg(o + 0.85f * up, o, fwd, 0.4f, 0.45f, 0, nullptr, nullptr, nullptr), 7},
       {"arm", MakeArm(o + up, o + 0.5f * up + 0.2f * fwd, fwd, 0.3f, 0.3f, nullptr, nullptr), 2},
       {"fist", MakeHand(o, up, right, 1, 1, nullptr), 5},
       {"open hand", MakeHand(o, up, right, 0, -1, nullptr), 6},

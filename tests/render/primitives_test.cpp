@@ -34,12 +34,13 @@ TEST(Tube, BandSizes) {
     int16_t nA, nB, nRings;
     std::vector<size_t> strips;
   } cases[] = {
-      // nRings 0 makes |nA - nB| + 1 bands: rings 5, 6, 6 from P2 to P1;
-      // band 0 holds 5 pairs, a pair fanning the sixth vertex and the
-      // closing pair.
-      {6, 5, 0, {14, 14}},
+      // nRings 0 makes max(|nA - nB|, 1) bands: 6/5 is one band from the
+      // ring of 5 at P2 to the ring of 6 at P1, holding 5 pairs, a pair
+      // fanning the sixth vertex and the closing pair.
+      {6, 5, 0, {14}},
       {6, 6, 0, {14}},
-      {5, 6, 0, {14, 14}},                   // rings 6, 6 (5.5 to even), 5
+      {5, 6, 0, {14}},
+      {8, 5, 0, {14, 16, 18}},               // rings 5, 6, 7, 8 from P2 to P1
       {1, 6, 6, {14, 12, 10, 10, 8, 6}},     // rings 6 5 4 4 3 2 1
       {6, 1, 1, {14}},                       // a cone's single band
       {4, 4, 3, {10, 10, 10}},
@@ -197,8 +198,8 @@ TEST(Arc, StepsAndPath) {
 TEST(Arc, HelixNarrowsItsRings) {
   DrawFieldCollection helix = MakeArcTube({0, 0, 0}, {0, 0, 1}, 1, 0.2f, 0.1f, {0, 1, 0}, {1, 0, 0},
                                           8, 4, 4, 1.0f, nullptr);
-  // Steps 8→7, 7→6, 6→5, 5→4, each |difference| + 1 = 2 bands.
-  EXPECT_EQ(StripSizes(helix), (std::vector<size_t>{18, 18, 14, 16, 14, 14, 10, 12}));
+  // Steps 8→7, 7→6, 6→5, 5→4, each one band.
+  EXPECT_EQ(StripSizes(helix), (std::vector<size_t>{18, 16, 14, 12}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/game_bench.h"
 
 #include <chrono>
+#include <ctime>
 #include <iostream>
 
 #include "shell/desktop_platform.h"
@@ -75,8 +76,13 @@ int RunGameBench(std::ostream& out) {
     for (int i = 0; i < 30; ++i) form.Pass();  // warm up: every figure built once
     const int restFrames = 300;
     Clock::time_point start = Clock::now();
+    std::clock_t processorStart = std::clock();
     for (int i = 0; i < restFrames; ++i) form.Pass();
     double rest = restFrames / Seconds(start);
+    // Processor time (the renderer's threads included) does not depend on
+    // how busy the machine is.
+    double processorMs = 1000.0 * static_cast<double>(std::clock() - processorStart) /
+                         CLOCKS_PER_SEC / restFrames;
     const ScriptedMove script[] = {
         {4, 1, 4, 3, false}, {4, 6, 4, 4, false}, {6, 0, 5, 2, false}, {1, 7, 2, 5, false},
         {5, 0, 2, 3, false}, {6, 7, 5, 5, false}, {4, 0, 6, 0, false},  // castling
@@ -97,6 +103,7 @@ int RunGameBench(std::ostream& out) {
     double capture = captureSeconds > 0 ? capturePasses / captureSeconds : 0;
     out << "frames per second (at rest): " << rest << "\n";
     out << "frames per second (capture scene): " << capture << "\n";
+    out << "processor milliseconds per frame (at rest): " << processorMs << "\n";
     form.ExecuteCommand("ExitZorvane");
   } catch (const ShellEnded&) {
     form.FinishShutdown();

@@ -139,6 +139,17 @@ bool GameDriver::PointerTo(float tx, float ty) {
   return false;
 }
 
+bool GameDriver::WaitForMenu(int from, double seconds) const {
+  for (double waited = 0; waited < seconds; waited += 0.1) {
+    std::vector<std::string> log = Log();
+    float x = 0, y = 0;
+    for (int i = from; i < static_cast<int>(log.size()); ++i)
+      if (ParsePointer(log[i], x, y)) return true;
+    Sleep(0.1);
+  }
+  return false;
+}
+
 bool GameDriver::PointWithMenu(float x, float y, bool leave, double) {
   Key("m", 0.1);
   if (!PointerTo(x, y)) return false;

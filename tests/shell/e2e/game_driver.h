@@ -34,6 +34,9 @@ class GameDriver {
   // Moves the game's pointer to (x, y) in screen units while a menu is
   // shown (the game logs the pointer there); false when it did not get there.
   bool PointerTo(float x, float y);
+  // Waits until a menu comes up (it logs the pointer) after log line
+  // `from`; false when none did.
+  bool WaitForMenu(int from, double seconds = 60) const;
   // Shows the last menu again ("M" in the game), waits for it and moves the
   // pointer to (x, y); then Enter leaves the menu if `leave` (a menu whose
   // Enter returns to the game). False when the pointer did not get there.

@@ -57,7 +57,10 @@ class GamePlay : public ::testing::Test {
     game.Key("Return", 0.1);
     std::string move = "Move " + Square(fx, fy) + Square(tx, ty);
     ASSERT_GE(game.WaitForLogStart(move, 60, from), 0) << move;
-    if (!shot.empty()) game.Screenshot(shot);
+    if (!shot.empty()) {
+      game.Sleep(1.5);  // into the scene
+      game.Screenshot(shot);
+    }
   }
 
   // A click on a square: the pointer is put there in a menu first, then the
@@ -168,7 +171,8 @@ TEST_F(GamePlay, KeysMouseEnginesMateAndANewGame) {
   KeyMove(6, 1, 6, 3);
   int mateFrom = game.LogSize();
   KeyMove(3, 7, 7, 3);
-  game.Sleep(8);
+  ASSERT_TRUE(game.WaitForMenu(mateFrom)) << "no mate menu";
+  game.Sleep(0.5);
   game.Screenshot("mate-menu");
   // The mate menu's pointer line shows it is up; "New game" there.
   ClickMenu(1.3f, 1.1f, .15f, .46f, .7f, .12f);

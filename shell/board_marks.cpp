@@ -5,33 +5,16 @@
 
 #include "chess/engine.h"
 #include "render/field_collection.h"
+#include "render/flat_shapes.h"
 #include "render/texture_table.h"
 #include "shell/form.h"
 
 namespace {
 
-// An axis-aligned box from its lowest corner and its size, six faces of two
-// triangles each.
-void AddBox(DrawFieldCollection& out, float x, float y, float z, float sx, float sy, float sz,
+// An axis-aligned slab or bar from its lowest corner and its size.
+void AddBar(DrawFieldCollection& out, float x, float y, float z, float sx, float sy, float sz,
             const TextureRef& texture) {
-  DrawFieldCollection box;
-  std::vector<float> values = {1, 0, 36, 0};
-  auto corner = [&](int i, int j, int k) {
-    values.insert(values.end(), {x + i * sx, y + j * sy, z + k * sz, i * 0.5f + k * 0.25f,
-                                 j * 0.5f + k * 0.125f});
-  };
-  // Each face as two triangles over its four corners.
-  const int faces[6][4][3] = {
-      {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}},
-      {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}}, {{1, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 1, 1}},
-      {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}}, {{0, 1, 0}, {1, 1, 0}, {0, 1, 1}, {1, 1, 1}},
-  };
-  for (const auto& f : faces) {
-    for (int v : {0, 1, 2, 1, 3, 2}) corner(f[v][0], f[v][1], f[v][2]);
-  }
-  values.push_back(0);  // the spare element
-  box.GetVal(values, {texture, nullptr});
-  out.Add(box);
+  AddBox(out, {x, y, z}, {sx, 0, 0}, {0, sy, 0}, {0, 0, sz}, texture, kNoOutline);
 }
 
 bool OnBoard(int x, int y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
@@ -42,7 +25,7 @@ void Form1::DrawCursorMarks() {
   DrawFieldCollection marks;
   TextureRef cursorTexture;
   if (HasSelection) {
-    AddBox(marks, SelectedX + 0.001f, 0.001f, SelectedY + 0.001f, 0.998f, 0.048f, 0.998f,
+    AddBar(marks, SelectedX + 0.001f, 0.001f, SelectedY + 0.001f, 0.998f, 0.048f, 0.998f,
            TextureByFileName("hblau.bmp"));
     bool allowed = Engine->Erlaubt(SelectedX, SelectedY, CursorX, CursorY);
     cursorTexture = TextureByFileName(allowed ? "hgruen.bmp" : "rot.bmp");
@@ -53,8 +36,8 @@ void Form1::DrawCursorMarks() {
   }
   if (CursorX >= 0) {
     for (int i = 0; i < 2; ++i) {
-      AddBox(marks, CursorX + 0.95f * i, 0, CursorY, 0.05f, 0.05f, 1, cursorTexture);
-      AddBox(marks, CursorX, 0, CursorY + 0.95f * i, 1, 0.05f, 0.05f, cursorTexture);
+      AddBar(marks, CursorX + 0.95f * i, 0, CursorY, 0.05f, 0.05f, 1, cursorTexture);
+      AddBar(marks, CursorX, 0, CursorY + 0.95f * i, 1, 0.05f, 0.05f, cursorTexture);
     }
   }
   marks.Draw();

@@ -47,12 +47,19 @@ void Menu::RebuildGeometry(MenuVector corner, MenuVector across, MenuVector down
     PanelBuilder panel;
     panel.AddQuad(corner, down, across, BGround, 0, 0, 1, 1);
     // Widgets lie a little nearer the eye than the background, their text a
-    // little nearer again.
+    // little nearer again. Menus lay pictures and buttons over one another
+    // (a panel picture under the buttons), and quads in one plane would
+    // fight for the same pixels, so each widget lies a sliver nearer than
+    // the one before it in the file: later widgets cover earlier ones, and
+    // all text still lies in front of every quad.
     const MenuVector nearer = forward / 100;
     const MenuVector p = corner - nearer;
+    const float layers = static_cast<float>(std::max<std::size_t>(widgets_.size(), 1));
 
-    for (const MenuWidget& widget : widgets_) {
-        const MenuVector c = p + widget.x * across + widget.y * down;
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const MenuWidget& widget = widgets_[i];
+        const MenuVector c =
+            p - (static_cast<float>(i) / layers) * nearer + widget.x * across + widget.y * down;
         const MenuVector w = widget.w * across;
         const MenuVector h = widget.h * down;
         const MenuVector textCorner = c - nearer;

@@ -92,6 +92,31 @@ TEST_F(MenuDraw, EveryWidgetKind) {
     EXPECT_EQ(items[10].List.size(), 18u);
 }
 
+TEST_F(MenuDraw, LaterWidgetsCoverEarlierOnesAndTextStaysInFront) {
+    // A panel picture under two buttons, as the end-of-game menus have it:
+    // quads in one plane would fight for the pixels, so each widget lies a
+    // little nearer than the one before, and all text nearer than any quad.
+    auto menu = LoadMenu(std::string(kHeader) +
+                         "picture:0,0,1,1,button.bmp\n"
+                         "button:.1,.1,.8,.2,button.bmp,New game,GameMode\n"
+                         "button:.1,.4,.8,.2,button.bmp,Main menu,GameMode\n"
+                         "label:0,.8,1,.1,Hello,1\n");
+    menu->Draw(kEye, kAhead, kUp, true);
+    const auto& items = menu->Geometry().TexturedItems();
+    // background, picture, button + text, button + text, label text
+    ASSERT_EQ(items.size(), 7u);
+    const float background = items[0].Strip[0].z, picture = items[1].Strip[0].z;
+    const float first = items[2].Strip[0].z, second = items[4].Strip[0].z;
+    EXPECT_LT(picture, background);
+    EXPECT_LT(first, picture);
+    EXPECT_LT(second, first);
+    for (int text : {3, 5, 6}) {
+        for (const TexturedVertex& v : items[text].List) EXPECT_LT(v.z, second) << text;
+    }
+    // The layers stay within the sliver between background and text.
+    EXPECT_GT(second, background - 0.0002f);
+}
+
 TEST_F(MenuDraw, EmptyListShowsOnlyItsFace) {
     WriteFile("empty.txt", "");
     auto menu = LoadMenu(std::string(kHeader) + "list:0,0,1,1,button.bmp,pick,empty.txt\n");

@@ -164,7 +164,6 @@ class Form1 : public Camera, public MenuHost {
   void PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty);
   void EngineMoveArrived();
   void MouseMoveEntry();
-  void FinishMove();
   float PointerX();
   float PointerY();
   int EndAfterError(const std::string& what);

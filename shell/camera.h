@@ -31,9 +31,10 @@ class Camera {
 
   // Places the eye and stops any travel.
   void SetView(float x, float y, float z, float alpha, float beta);
-  // The low view in front of White's side stands inside the walls (which
-  // close the ground in at 3 units from the board), so it shows the board.
-  void ResetView() { SetView(4.0f, 2.0f, -2.5f, 0, 0); }
+  // The low view behind White's side; it stands outside the near wall and is
+  // the backdrop of the menus, so the menus that lead back into play choose
+  // White's view themselves.
+  void ResetView() { SetView(4.0f, 2.0f, -6.0f, 0, 0); }
   void SetViewWhite() { SetView(4.0f, 7.2495832f, -4.5504217f, 0, -45); }
   void SetViewBlack() { SetView(4.0f, 7.2495832f, 12.550422f, 180, -45); }
 

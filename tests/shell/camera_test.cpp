@@ -12,7 +12,7 @@ TEST(CameraPresets, SetViewStopsTravelAndPlacesTheEye) {
     float x, y, z, alpha, beta;
   };
   const Case cases[] = {
-      {&Camera::ResetView, 4, 2, -2.5f, 0, 0},
+      {&Camera::ResetView, 4, 2, -6, 0, 0},
       {&Camera::SetViewWhite, 4, 7.2495832443237305f, -4.550421714782715f, 0, -45},
       {&Camera::SetViewBlack, 4, 7.2495832443237305f, 12.550421714782715f, 180, -45},
   };
@@ -78,10 +78,10 @@ TEST(CameraTravel, NegativeSpeedDriftsBackwardsUntilReset) {
   cam.ResetView();
   cam.Speed = -1;
   for (int i = 0; i < 10; ++i) cam.Travel(0.01f);
-  EXPECT_NEAR(cam.ViewZ, -2.6, 1e-5);
+  EXPECT_NEAR(cam.ViewZ, -6.1, 1e-5);
   cam.ResetView();
   cam.Travel(0.01f);
-  EXPECT_EQ(cam.ViewZ, -2.5f);
+  EXPECT_EQ(cam.ViewZ, -6);
 }
 
 TEST(CameraEdgeTurning, EdgesTurnByTwoDegreesAndPitchStopsAt45) {

@@ -140,7 +140,7 @@ TEST_F(MainLoop, StartUpShowsTheIntroductionAndResetsTheOptions) {
   ASSERT_TRUE(f.Menu);
   EXPECT_EQ(f.Menu->Caption(), "introduction");
   EXPECT_EQ(f.GameSpeed, 0.01f);
-  EXPECT_EQ(f.ViewZ, -2.5f);
+  EXPECT_EQ(f.ViewZ, -6);
   EXPECT_EQ(f.Displayed[4][0], 6);
   EXPECT_EQ(ReadFile("eng_io.dat"), "");  // the exchange files of earlier runs are gone
   EXPECT_EQ(calls, (std::vector<std::string>{"OpenEngine 1 -1", "OpenEngine -1 -1"}));

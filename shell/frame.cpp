@@ -26,8 +26,10 @@ void Form1::DrawScene() {
   device.Clear(0xFF000000u, 1.0f);
   device.BeginScene();
   device.SetVertexFormat(VertexFormat::Textured);
-  Board->Draw();
+  // Figures first: the board's pixels behind them then fail the depth test
+  // before they are shaded, which is what a software rasteriser pays for.
   DrawFigures();
+  Board->Draw();
   int16_t hover = ModeDrawing();
   DrawPointer(hover);
   device.EndScene();

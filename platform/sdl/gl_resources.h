@@ -14,8 +14,8 @@
 
 using AliveFlag = std::shared_ptr<bool>;
 
-// A texture from a full mip chain: wrap addressing, bilinear filtering in the
-// nearest mip level (blending two levels costs a software rasteriser dearly).
+// A texture from a full mip chain: wrap addressing and trilinear filtering
+// (bilinear within a level, blended between the two nearest levels).
 // Throws std::invalid_argument for an empty chain. Leaves it bound.
 class GlTexture : public Texture {
  public:

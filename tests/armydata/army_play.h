@@ -15,6 +15,17 @@ namespace armytest {
 // The four army data sets the game ships.
 const std::vector<std::string>& DataSets();
 
+// The name of a test over one data set: "human-ridu" becomes "human_ridu".
+struct DataSetTestName {
+  template <typename Info>
+  std::string operator()(const Info& info) const {
+    std::string name = info.param;
+    for (char& ch : name)
+      if (ch == '-') ch = '_';
+    return name;
+  }
+};
+
 // A data set loaded from the game folder once per test program.
 const zv::ArmyData& LoadedArmy(const std::string& name);
 

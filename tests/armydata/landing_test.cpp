@@ -89,12 +89,7 @@ TEST_P(Landing, VictimsReactInPlaceAndStayDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArmyData, Landing, ::testing::ValuesIn(DataSets()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& ch : name)
-                             if (ch == '-') ch = '_';
-                           return name;
-                         });
+                         DataSetTestName());
 
 }  // namespace
 }  // namespace armytest

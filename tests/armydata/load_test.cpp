@@ -42,12 +42,8 @@ TEST_P(Load, EveryStepOfEveryPieceIsThereInTwoVariants) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ArmyData, Load, ::testing::ValuesIn(DataSets()), [](const auto& info) {
-  std::string name = info.param;
-  for (char& ch : name)
-    if (ch == '-') ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(ArmyData, Load, ::testing::ValuesIn(DataSets()),
+                         DataSetTestName());
 
 }  // namespace
 }  // namespace armytest

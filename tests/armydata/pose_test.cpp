@@ -115,12 +115,8 @@ TEST(Poses, RiduTailSwingsWithTheWalk) {
   EXPECT_LT(rest.values[rest.count - 1], -0.8f);
 }
 
-INSTANTIATE_TEST_SUITE_P(ArmyData, Poses, ::testing::ValuesIn(DataSets()), [](const auto& info) {
-  std::string name = info.param;
-  for (char& ch : name)
-    if (ch == '-') ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(ArmyData, Poses, ::testing::ValuesIn(DataSets()),
+                         DataSetTestName());
 
 }  // namespace
 }  // namespace armytest

@@ -65,12 +65,8 @@ TEST_P(Timing, MovesAndCapturesTakeTheirTime) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ArmyData, Timing, ::testing::ValuesIn(DataSets()), [](const auto& info) {
-  std::string name = info.param;
-  for (char& ch : name)
-    if (ch == '-') ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(ArmyData, Timing, ::testing::ValuesIn(DataSets()),
+                         DataSetTestName());
 
 }  // namespace
 }  // namespace armytest

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "render/vectors.h"
 #include "shell/key_codes.h"
 
 namespace {
@@ -12,18 +13,6 @@ constexpr double kDegrees = 3.14159265358979 / 180.0;
 long Whole(double x) { return std::lrint(x); }
 
 int Sign(double x) { return (x > 0) - (x < 0); }
-
-float Length(const ViewVector& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
-ViewVector Scaled(const ViewVector& v, float length) {
-  float l = Length(v);
-  if (l == 0) return v;
-  return {v.x * length / l, v.y * length / l, v.z * length / l};
-}
-
-ViewVector Cross(const ViewVector& a, const ViewVector& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
 }  // namespace
 
@@ -116,11 +105,13 @@ bool Camera::CameraKey(int key, int shift, float g) {
 }
 
 PickedSquare Camera::PickSquare(float px, float py) const {
+  // The direction's horizontal part (sin a, cos a) is never zero, so none of
+  // these vectors is.
   ViewVector d = ViewDirection();
-  ViewVector r = Scaled(Cross({0, 1, 0}, d), 1);
-  ViewVector u = Scaled(Cross(d, r), 1);
-  d = Scaled(d, 2.4f);
-  ViewVector v{d.x + px * r.x + py * u.x, d.y + px * r.y + py * u.y, d.z + px * r.z + py * u.z};
+  ViewVector r = ScaledToLength(CrossProduct({0, 1, 0}, d), 1);
+  ViewVector u = ScaledToLength(CrossProduct(d, r), 1);
+  d = ScaledToLength(d, 2.4f);
+  ViewVector v = d + px * r + py * u;
   PickedSquare none;
   if (v.y == 0) return none;
   double t = -static_cast<double>(ViewY) / v.y;

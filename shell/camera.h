@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
+#include "platform/matrix.h"
+
 // A direction or position in world units (x right, y up, z away from White).
-struct ViewVector {
-  float x = 0, y = 0, z = 0;
-};
+using ViewVector = Vector3;
 
 // A board square found under the pointer; column -1 (or any negative
 // column) means no square.

@@ -10,17 +10,10 @@
 #include "shell/form.h"
 #include "text/text.h"
 
-namespace {
-
-Vector3 ToVector(const ViewVector& v) { return {v.x, v.y, v.z}; }
-MenuVector ToMenuVector(const ViewVector& v) { return {v.x, v.y, v.z}; }
-
-}  // namespace
-
 void Form1::DrawScene() {
   Device& device = TheDevice();
   ViewVector e = Eye(), d = ViewDirection();
-  Vector3 eye = ToVector(e), at{e.x + d.x, e.y + d.y, e.z + d.z};
+  Vector3 eye = e, at = e + d;
   SetCamera(eye, at);
   device.SetTransform(TransformState::View, LookAtLH(eye, at, {0, 1, 0}));
   device.Clear(0xFF000000u, 1.0f);
@@ -60,7 +53,7 @@ int16_t Form1::ModeDrawing() {
         lastPointerLine_ = position;
       }
       ViewVector e = Eye(), d = ViewDirection();
-      menu.Draw(ToMenuVector(e), ToMenuVector(d), {0, 1, 0}, true);
+      menu.Draw(e, d, {0, 1, 0}, true);
       menu.DoClick();
       return hover;
     }
@@ -74,5 +67,5 @@ int16_t Form1::ModeDrawing() {
 
 void Form1::DrawPointer(int16_t hover) {
   ViewVector e = Eye(), d = ViewDirection();
-  DrawMouseCursor(ToVector(e), ToVector(d), {0, 1, 0}, MouseX(), MouseY(), hover);
+  DrawMouseCursor(e, d, {0, 1, 0}, MouseX(), MouseY(), hover);
 }

@@ -1,6 +1,8 @@
 // Layout of text in the bitmap font: size, alignment and the font cells.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "menu/text_layout.h"
 
 namespace {

@@ -36,8 +36,57 @@ Device::Device() : id_(nextDeviceId++) {
   renderStates_.assign(std::begin(kDefaultStates), std::end(kDefaultStates));
 }
 
+void Device::Clear(uint32_t color, float depth) {
+  if (recording_) {  // a backdrop cleared away before its end
+    recording_ = false;
+    recorded_.Reset();
+  }
+  clearColor_ = color;
+  clearDepth_ = depth;
+  drawnSinceClear_ = false;
+  DoClear(color, depth);
+}
+
+void Device::BeginBackdrop() {
+  if (!KeepsBackdrops() || recording_ || drawnSinceClear_) return;
+  StartRecording();
+}
+
+// The recording starts with everything the picture depends on: the clear
+// and the whole state the backdrop's first call finds.
+void Device::StartRecording() {
+  recording_ = true;
+  recorded_.Reset();
+  recorded_.AddClear(clearColor_, clearDepth_);
+  for (int which = 0; which < 3; ++which)
+    recorded_.AddTransform(static_cast<TransformState>(which), transforms_[which]);
+  for (const auto& [state, value] : renderStates_) recorded_.AddRenderState(state, value);
+  recorded_.AddTexture(texture_);
+  recorded_.AddVertexFormat(format_);
+}
+
+void Device::EndBackdrop() {
+  if (!recording_) return;
+  recording_ = false;
+  drawnSinceClear_ = true;
+  const bool same = recorded_ == last_;
+  if (same && lastKept_) {
+    // The state is already what the calls left; only the picture comes back.
+    RestoreBackdrop();
+    ++backdropsRestored_;
+    recorded_.Reset();
+    return;
+  }
+  recorded_.PlayOn(*this);
+  lastKept_ = same;
+  if (same) SaveBackdrop();
+  std::swap(last_, recorded_);
+  recorded_.Reset();
+}
+
 void Device::SetTransform(TransformState which, const Matrix4& matrix) {
-  BeforeStateChange();
+  if (recording_) recorded_.AddTransform(which, matrix);
+  else BeforeStateChange();
   transforms_[static_cast<int>(which)] = matrix;
   ++transformSerial_;
 }
@@ -47,7 +96,8 @@ const Matrix4& Device::GetTransform(TransformState which) const {
 }
 
 void Device::SetRenderState(RenderState state, int32_t value) {
-  BeforeStateChange();
+  if (recording_) recorded_.AddRenderState(state, value);
+  else BeforeStateChange();
   ++renderStateSerial_;
   for (auto& [s, v] : renderStates_)
     if (s == state) {
@@ -63,11 +113,15 @@ int32_t Device::GetRenderState(RenderState state) const {
   return 0;
 }
 
-void Device::SetTexture(const TextureRef& texture) { texture_ = texture; }
+void Device::SetTexture(const TextureRef& texture) {
+  if (recording_) recorded_.AddTexture(texture);
+  texture_ = texture;
+}
 
 void Device::SetVertexFormat(VertexFormat format) {
   format_ = format;
-  OnSetVertexFormat(format);
+  if (recording_) recorded_.AddVertexFormat(format);
+  else OnSetVertexFormat(format);
 }
 
 void Device::DrawPrimitiveUP(PrimitiveType type, int primitiveCount, const void* vertices,
@@ -80,16 +134,33 @@ void Device::DrawPrimitiveUP(PrimitiveType type, int primitiveCount, const void*
     throw std::invalid_argument("DrawPrimitiveUP: negative primitive count");
   if (primitiveCount == 0) return;
   if (vertices == nullptr) throw std::invalid_argument("DrawPrimitiveUP: no vertices");
+  if (recording_) {
+    recorded_.AddDraw(type, primitiveCount, vertices,
+                      static_cast<size_t>(VertexCountOf(type, primitiveCount)) * stride);
+    return;
+  }
+  drawnSinceClear_ = true;
   DoDraw(type, primitiveCount, vertices);
 }
 
-void Device::DrawStaticGeometry(const StaticGeometry& geometry) {
-  if (geometry.DeviceId() != id_)
+void Device::DrawStaticGeometry(const std::shared_ptr<const StaticGeometry>& geometry) {
+  if (!geometry) throw std::invalid_argument("DrawStaticGeometry: no geometry");
+  if (geometry->DeviceId() != id_)
     throw std::logic_error("DrawStaticGeometry: geometry of another device");
-  for (const GeometryDraw& draw : geometry.Draws()) {
+  if (recording_) {
+    // The state the draws leave is known now, for the getters.
+    recorded_.AddStaticDraw(geometry);
+    for (const GeometryDraw& draw : geometry->Draws()) {
+      format_ = draw.format;
+      if (draw.setsTexture) texture_ = draw.texture;
+    }
+    return;
+  }
+  drawnSinceClear_ = true;
+  for (const GeometryDraw& draw : geometry->Draws()) {
     if (draw.format != format_) SetVertexFormat(draw.format);
     if (draw.setsTexture) SetTexture(draw.texture);
-    if (draw.primitiveCount > 0) DoDrawStatic(geometry, draw);
+    if (draw.primitiveCount > 0) DoDrawStatic(*geometry, draw);
   }
 }
 

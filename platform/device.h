@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backdrop_recording.h"
 #include "platform/image.h"
 #include "platform/matrix.h"
 #include "platform/texture.h"
@@ -87,7 +88,7 @@ class Device {
 
   // --- frame ---
   // Clears colour (0xAARRGGBB) and depth.
-  virtual void Clear(uint32_t color, float depth) = 0;
+  void Clear(uint32_t color, float depth);
   virtual void BeginScene() {}
   virtual void EndScene() {}
   // Shows the finished frame.
@@ -99,6 +100,21 @@ class Device {
   // pixels). Read it before Present: the window system keeps no presented
   // frame to read back, and a screen device throws std::logic_error then.
   virtual Image ReadFrame() = 0;
+
+  // --- backdrop ---
+  // What a frame draws between BeginBackdrop (called right after Clear) and
+  // EndBackdrop is its backdrop. When a frame draws its backdrop exactly as
+  // the frame before did (the same calls with the same states, textures,
+  // kept geometry and vertices), a device that keeps backdrops puts back the
+  // picture it kept instead of drawing them again; it keeps the picture once
+  // the same backdrop has come twice in a row, so a backdrop that changes
+  // every frame costs nothing extra. Calls between the two are only recorded
+  // and carried out at EndBackdrop; the state getters answer as usual.
+  // BeginBackdrop after anything was drawn since the last Clear does nothing.
+  void BeginBackdrop();
+  void EndBackdrop();
+  // Backdrops put back instead of drawn since the device was made.
+  int BackdropsRestored() const { return backdropsRestored_; }
 
   // --- state ---
   void SetTransform(TransformState which, const Matrix4& matrix);
@@ -120,13 +136,19 @@ class Device {
   // Keeps a batch on the device; drawing it replays its draws in order,
   // leaving the vertex format and texture as the last draw set them.
   virtual std::unique_ptr<StaticGeometry> CreateStaticGeometry(const GeometryBatch& batch) = 0;
-  void DrawStaticGeometry(const StaticGeometry& geometry);
+  void DrawStaticGeometry(const std::shared_ptr<const StaticGeometry>& geometry);
 
   // --- resources ---
   // A texture from a complete mip chain (level 0 first).
   virtual TextureRef CreateTexture(const std::vector<Image>& mipChain, const std::string& name) = 0;
 
  protected:
+  virtual void DoClear(uint32_t color, float depth) = 0;
+  // Backdrops: a device that can keep a picture of the frame says so, and
+  // copies the frame drawn so far (colour and depth) away and back.
+  virtual bool KeepsBackdrops() const { return false; }
+  virtual void SaveBackdrop() {}
+  virtual void RestoreBackdrop() {}
   // Hooks of the concrete device, called with the state already set.
   virtual void DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) = 0;
   virtual void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) = 0;
@@ -141,6 +163,8 @@ class Device {
   uint64_t RenderStateSerial() const { return renderStateSerial_; }
 
  private:
+  void StartRecording();
+
   uint64_t id_;
   Matrix4 transforms_[3];
   std::vector<std::pair<RenderState, int32_t>> renderStates_;
@@ -148,6 +172,15 @@ class Device {
   VertexFormat format_ = VertexFormat::Textured;
   uint64_t transformSerial_ = 1;
   uint64_t renderStateSerial_ = 1;
+
+  uint32_t clearColor_ = 0;
+  float clearDepth_ = 1;
+  bool drawnSinceClear_ = true;
+  bool recording_ = false;
+  BackdropRecording recorded_;  // this frame's backdrop, while recording
+  BackdropRecording last_;      // the last frame's
+  bool lastKept_ = false;       // the device holds the picture of `last_`
+  int backdropsRestored_ = 0;
 };
 
 // The process-wide device. A null device until SetDevice installs another;

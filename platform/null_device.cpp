@@ -17,7 +17,7 @@ class NullGeometry : public StaticGeometry {
 
 }  // namespace
 
-void NullDevice::Clear(uint32_t color, float) { clearColor_ = color; }
+void NullDevice::DoClear(uint32_t color, float) { clearColor_ = color; }
 
 void NullDevice::BeginScene() { draws_.clear(); }
 

@@ -27,7 +27,6 @@ class NullDevice : public Device {
     std::vector<ColoredVertex> colored;
   };
 
-  void Clear(uint32_t color, float depth) override;
   void BeginScene() override;
   void Present() override { ++presents_; }
   int BackBufferWidth() const override { return width_; }
@@ -46,6 +45,7 @@ class NullDevice : public Device {
   int StaticGeometriesCreated() const { return staticCreated_; }
 
  protected:
+  void DoClear(uint32_t color, float depth) override;
   void DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) override;
   void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) override;
   void OnSetVertexFormat(VertexFormat) override { ++formatCalls_; }

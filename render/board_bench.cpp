@@ -27,12 +27,24 @@ void DrawFigures() {
       }
 }
 
+// The view of the white player (heading 0, pitch -45 degrees), turned by
+// `heading` radians.
+void SetBenchView(float heading = 0) {
+  SetFog(8.0f, 32.0f, 13158600, 0.004f);
+  const Vector3 eye{4, 7.2495832f, -4.5504217f};
+  SetCamera(eye, {eye.x + std::sin(heading), eye.y + std::sin(-0.785398f),
+                  eye.z + std::cos(heading)});
+}
+
 void DrawFrame(const SpielFeld* board, Window* window, bool figures = false) {
   Device& d = TheDevice();
   d.Clear(0xFF000000u, 1.0f);
   d.BeginScene();
   d.SetVertexFormat(VertexFormat::Textured);
+  // The board is the backdrop, as in the game.
+  d.BeginBackdrop();
   if (board) board->Draw();
+  d.EndBackdrop();
   if (figures) DrawFigures();
   d.EndScene();
   if (!window) {
@@ -46,11 +58,15 @@ void DrawFrame(const SpielFeld* board, Window* window, bool figures = false) {
 }
 
 BoardBenchResult Measure(const SpielFeld* board, Window* window, int frames, std::ostream& out,
-                         bool figures = false) {
+                         bool figures = false, BenchCamera camera = BenchCamera::Still) {
   if (window) window->SetFrameCap(false);
   for (int i = 0; i < 3; ++i) DrawFrame(board, window, figures);  // warm up, board to the GPU
   auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) DrawFrame(board, window, figures);
+  for (int i = 0; i < frames; ++i) {
+    // A turning camera: the board's picture changes every frame.
+    if (camera == BenchCamera::Turning) SetBenchView(0.001f * static_cast<float>(i % 2 + 1));
+    DrawFrame(board, window, figures);
+  }
   auto end = std::chrono::steady_clock::now();
   if (window) window->SetFrameCap(true);
 
@@ -60,19 +76,12 @@ BoardBenchResult Measure(const SpielFeld* board, Window* window, int frames, std
   return result;
 }
 
-void SetBenchView() {
-  SetFog(8.0f, 32.0f, 13158600, 0.004f);
-  // The view of the white player: heading 0, pitch -45 degrees.
-  const Vector3 eye{4, 7.2495832f, -4.5504217f};
-  SetCamera(eye, {eye.x, eye.y + std::sin(-0.785398f), eye.z + 1});
-}
-
 }  // namespace
 
-BoardBenchResult RunBoardBench(Window& window, int frames, std::ostream& out) {
+BoardBenchResult RunBoardBench(Window& window, int frames, std::ostream& out, BenchCamera camera) {
   SpielFeld board;
   SetBenchView();
-  return Measure(&board, &window, frames, out);
+  return Measure(&board, &window, frames, out, false, camera);
 }
 
 BoardBenchResult RunBoardBench(int frames, std::ostream& out) {

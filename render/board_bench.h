@@ -16,10 +16,16 @@ struct BoardBenchResult {
   double MillisecondsPerFrame() const { return frames > 0 ? 1000 * seconds / frames : 0; }
 };
 
+// A still camera lets the device put back the board's kept picture (as in the
+// game while the camera rests); a turning one changes the view a little every
+// frame, so every frame draws the board.
+enum class BenchCamera { Still, Turning };
+
 // Runs the benchmark on `window` (whose device is TheDevice()) and prints the
 // two lines to `out`. The frame cap is switched back on afterwards. Throws
 // std::runtime_error when the board's files cannot be read.
-BoardBenchResult RunBoardBench(Window& window, int frames, std::ostream& out);
+BoardBenchResult RunBoardBench(Window& window, int frames, std::ostream& out,
+                               BenchCamera camera = BenchCamera::Still);
 // The same on TheDevice() alone, for a caller that holds no Window (the
 // device presents; the caller has switched the frame cap off).
 BoardBenchResult RunBoardBench(int frames, std::ostream& out);

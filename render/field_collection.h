@@ -74,7 +74,7 @@ class DrawFieldCollection {
   std::vector<LineItem> lines_;
 
   // Vertices kept on the device once the collection is drawn unchanged.
-  mutable std::unique_ptr<StaticGeometry> onDevice_;
+  mutable std::shared_ptr<const StaticGeometry> onDevice_;
   mutable int drawsUnchanged_ = 0;
 };
 

@@ -89,6 +89,6 @@ void DrawFieldCollection::Draw() const {
     return;
   }
   device.SetVertexFormat(VertexFormat::Textured);
-  device.DrawStaticGeometry(*onDevice_);
+  device.DrawStaticGeometry(onDevice_);
   device.SetVertexFormat(VertexFormat::Textured);
 }

@@ -110,7 +110,9 @@ class Form1 : public Camera, public MenuHost {
   // Enter on the board: select a piece of the side to move, or play the
   // selected piece's move to the cursor.
   void EnterOnBoard();
-  void DrawFigures();
+  // Draws every figure and advances its record: the figures at rest first,
+  // then `betweenGroups` (if any), then the moving figures.
+  void DrawFigures(const std::function<void()>& betweenGroups = {});
   void DrawSearchProgress();
 
   // The menu shown in mode 2; an empty one is replaced by a default menu.

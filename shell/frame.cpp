@@ -19,10 +19,16 @@ void Form1::DrawScene() {
   device.Clear(0xFF000000u, 1.0f);
   device.BeginScene();
   device.SetVertexFormat(VertexFormat::Textured);
-  // Figures first: the board's pixels behind them then fail the depth test
-  // before they are shaded, which is what a software rasteriser pays for.
-  DrawFigures();
-  Board->Draw();
+  // The backdrop is the figures at rest and the board: while the camera and
+  // they stay as they are, the device puts back their picture instead of
+  // drawing them again. Figures go before the board, so that the board's
+  // pixels behind them fail the depth test before they are shaded, which is
+  // what a software rasteriser pays for.
+  device.BeginBackdrop();
+  DrawFigures([&] {
+    Board->Draw();
+    device.EndBackdrop();
+  });
   int16_t hover = ModeDrawing();
   DrawPointer(hover);
   device.EndScene();

@@ -83,6 +83,16 @@ int RunGameBench(std::ostream& out) {
     // how busy the machine is.
     double processorMs = 1000.0 * static_cast<double>(std::clock() - processorStart) /
                          CLOCKS_PER_SEC / restFrames;
+    // The same figures with the camera turning a little every frame: nothing
+    // of the picture can be put back, everything is drawn.
+    const int turningFrames = 100;
+    start = Clock::now();
+    for (int i = 0; i < turningFrames; ++i) {
+      form.ViewAlpha = (i % 2) ? 0.1f : -0.1f;
+      form.Pass();
+    }
+    double turning = turningFrames / Seconds(start);
+    form.ExecuteCommand("SetViewWhite");
     const ScriptedMove script[] = {
         {4, 1, 4, 3, false}, {4, 6, 4, 4, false}, {6, 0, 5, 2, false}, {1, 7, 2, 5, false},
         {5, 0, 2, 3, false}, {6, 7, 5, 5, false}, {4, 0, 6, 0, false},  // castling
@@ -103,6 +113,7 @@ int RunGameBench(std::ostream& out) {
     double capture = captureSeconds > 0 ? capturePasses / captureSeconds : 0;
     out << "frames per second (at rest): " << rest << "\n";
     out << "frames per second (capture scene): " << capture << "\n";
+    out << "frames per second (camera turning): " << turning << "\n";
     out << "processor milliseconds per frame (at rest): " << processorMs << "\n";
     form.ExecuteCommand("ExitZorvane");
   } catch (const ShellEnded&) {

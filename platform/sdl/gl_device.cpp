@@ -47,6 +47,14 @@ GlDevice::GlDevice(int width, int height, std::function<void()> swap)
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
+  try {
+    frame_ = std::make_unique<GlFrameTarget>(width_, height_);
+    backdrop_ = std::make_unique<GlFrameTarget>(width_, height_);
+  } catch (const std::runtime_error&) {
+    frame_.reset();  // draw into the window, keep no backdrops
+    backdrop_.reset();
+  }
+  BindFrame();
   glViewport(0, 0, width_, height_);
   glDisable(GL_CULL_FACE);
   glDepthFunc(GL_LEQUAL);
@@ -59,35 +67,71 @@ GlDevice::~GlDevice() {
   queued_.clear();
   *alive_ = false;
   stream_.reset();
+  backdrop_.reset();
+  frame_.reset();
   glDeleteTextures(1, &whiteTexture_);
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteProgram(textured_.program.program);
   glDeleteProgram(colored_.program.program);
 }
 
-void GlDevice::Clear(uint32_t color, float depth) {
+void GlDevice::DoClear(uint32_t color, float depth) {
   Flush();
-  glClearColor((color >> 16 & 0xFF) / 255.0f, (color >> 8 & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
-               1.0f);
-  glClearDepth(depth);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  clearPending_ = true;
+  clearColor_ = color;
+  clearDepth_ = depth;
   presentedSinceClear_ = false;
 }
 
-void GlDevice::Present() {
+void GlDevice::ApplyClear() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  const uint32_t c = clearColor_;
+  glClearColor((c >> 16 & 0xFF) / 255.0f, (c >> 8 & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, 1.0f);
+  glClearDepth(clearDepth_);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlDevice::BindFrame() { glBindFramebuffer(GL_FRAMEBUFFER, frame_ ? frame_->Framebuffer() : 0); }
+
+void GlDevice::SaveBackdrop() {
   Flush();
-  swap_();
+  ApplyClear();
+  frame_->CopyTo(*backdrop_);
+  BindFrame();
+}
+
+void GlDevice::RestoreBackdrop() {
+  Flush();
+  clearPending_ = false;  // the backdrop covers the whole picture
+  backdrop_->CopyTo(*frame_);
+  BindFrame();
+}
+
+void GlDevice::Present() {
+  EndBackdrop();
+  Flush();
+  ApplyClear();
+  if (frame_) {
+    frame_->CopyToWindow();
+    swap_();
+    BindFrame();
+  } else {
+    swap_();
+  }
   presentedSinceClear_ = true;
 }
 
 Image GlDevice::ReadFrame() {
   // After the swap the back buffer's content is undefined and the front
   // buffer cannot be read on every system: refuse rather than save garbage.
+  EndBackdrop();
   if (presentedSinceClear_)
     throw std::logic_error("the frame was presented already; read it before presenting");
   Flush();
-  glReadBuffer(GL_BACK);
+  ApplyClear();
+  glReadBuffer(frame_ ? GL_COLOR_ATTACHMENT0 : GL_BACK);
   Image raw(width_, height_);
   glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, raw.pixels.data());
   Image frame(width_, height_);
@@ -198,6 +242,7 @@ void GlDevice::DoDraw(PrimitiveType type, int primitiveCount, const void* vertic
 
 void GlDevice::Flush() {
   if (queued_.empty()) return;
+  ApplyClear();
   // Both strides (20 and 16) divide 80: the staging area keeps its alignment.
   constexpr size_t kCommonStride = 80;
   bool orphaned = false;
@@ -230,6 +275,7 @@ void GlDevice::Flush() {
 
 void GlDevice::DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) {
   Flush();
+  ApplyClear();
   ApplyState(draw.format, GetTexture().get());
   const auto& g = static_cast<const GlGeometry&>(geometry);
   PointAttributes(g.Buffer(), g.OffsetOf(draw.format), draw.format);

@@ -1,7 +1,9 @@
 #pragma once
 // The device on an OpenGL 3.3 core context: the game's fixed pipeline
 // emulated by a shader pair per vertex format, and kept geometry in buffers
-// of its own. Vertices drawn from memory are queued and sent off together
+// of its own. Frames are drawn into a picture of the device's own and copied
+// to the window when presented, so that a kept backdrop can be put back by
+// a plain memory copy. Vertices drawn from memory are queued and sent off together
 // through one growing stream buffer (at the frame's end, before a read-back,
 // or when a transform or render state changes); runs of queued draws with
 // the same format, texture and primitive type go out as one multi-draw, so
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/sdl/gl_frame_target.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/gl_stream_buffer.h"
 
@@ -23,7 +26,6 @@ class GlDevice : public Device {
   GlDevice(int width, int height, std::function<void()> swap);
   ~GlDevice() override;
 
-  void Clear(uint32_t color, float depth) override;
   void EndScene() override { Flush(); }
   void Present() override;
   int BackBufferWidth() const override { return width_; }
@@ -33,6 +35,10 @@ class GlDevice : public Device {
   TextureRef CreateTexture(const std::vector<Image>& mipChain, const std::string& name) override;
 
  protected:
+  void DoClear(uint32_t color, float depth) override;
+  bool KeepsBackdrops() const override { return backdrop_ != nullptr; }
+  void SaveBackdrop() override;
+  void RestoreBackdrop() override;
   void DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) override;
   void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) override;
   void BeforeStateChange() override { Flush(); }
@@ -56,6 +62,10 @@ class GlDevice : public Device {
     GLsizei count;
   };
   void Flush();
+  // Carries out the clear asked for last, if not done yet: a frame whose
+  // backdrop is put back needs none.
+  void ApplyClear();
+  void BindFrame();
   void PointAttributes(GLuint buffer, size_t baseOffset, VertexFormat format);
 
   int width_, height_;
@@ -68,6 +78,12 @@ class GlDevice : public Device {
   GLuint vertexArray_ = 0;
   GLuint whiteTexture_ = 0;
   std::unique_ptr<GlStreamBuffer> stream_;
+  // The picture drawn into and the kept backdrop; both empty when the driver
+  // cannot draw into textures, and then the device draws into the window.
+  std::unique_ptr<GlFrameTarget> frame_, backdrop_;
+  bool clearPending_ = false;
+  uint32_t clearColor_ = 0;
+  float clearDepth_ = 1;
   std::vector<uint8_t> staging_;
   std::vector<QueuedDraw> queued_;
   std::vector<GLint> firsts_;

@@ -70,15 +70,19 @@ class BoardRenderTest : public ::testing::Test {
 
   // Draws one frame from `camera` (with `extra` drawn after the board) and
   // returns it as read back before presenting.
+  // With `asBackdrop` the board is drawn as the frame's backdrop, as the
+  // game draws it.
   template <typename Extra>
-  Image Render(const Camera& camera, Extra extra, bool withBoard = true) {
+  Image Render(const Camera& camera, Extra extra, bool withBoard = true, bool asBackdrop = false) {
     Device& d = TheDevice();
     Vector3 e = camera.eye, dir = camera.Direction();
     SetCamera(e, {e.x + dir.x, e.y + dir.y, e.z + dir.z});
     d.Clear(0xFF000000u, 1.0f);
     d.BeginScene();
     d.SetVertexFormat(VertexFormat::Textured);
+    if (asBackdrop) d.BeginBackdrop();
     if (withBoard) board_->Draw();
+    if (asBackdrop) d.EndBackdrop();
     extra();
     d.EndScene();
     Image frame = d.ReadFrame();
@@ -165,6 +169,44 @@ TEST_F(BoardRenderTest, BoardKeptOnTheDeviceLooksTheSameAsStreamed) {
   size_t differing = 0;
   for (size_t i = 0; i < first.pixels.size(); ++i) differing += first.pixels[i] != third.pixels[i];
   EXPECT_EQ(differing, 0u);
+}
+
+// A backdrop drawn alike frame after frame is soon put back instead of drawn
+// (once its collections are kept on the device and the same calls have come
+// twice): colour and depth as drawn (a square below the board stays hidden,
+// one above it shows), and a turned camera draws it anew.
+TEST_F(BoardRenderTest, KeptBackdropComesBackWithItsColourAndDepth) {
+  DrawFieldCollection below = MakeQuad({2, -0.5f, 2}, {0, 0, 4}, {4, 0, 0}, nullptr, 0, 0, 1, 1);
+  DrawFieldCollection above = MakeQuad({3, 0.5f, 1}, {0, 0, 1}, {1, 0, 0}, nullptr, 0, 0, 1, 1);
+  auto extra = [&] {
+    below.Draw();
+    above.Draw();
+  };
+  Device& d = TheDevice();
+  const int restoredBefore = d.BackdropsRestored();
+  Image drawn = Render(kWhiteView, extra, true, true);
+  Image restored;
+  for (int frame = 0; frame < 6 && d.BackdropsRestored() == restoredBefore; ++frame)
+    restored = Render(kWhiteView, extra, true, true);
+  ASSERT_EQ(d.BackdropsRestored(), restoredBefore + 1);
+  SaveArtefact(restored, "render_backdrop_restored.png");
+  size_t differing = 0;
+  for (size_t i = 0; i < drawn.pixels.size(); ++i) differing += drawn.pixels[i] != restored.pixels[i];
+  EXPECT_EQ(differing, 0u);
+  ExpectColorAt(restored, ProjectToPixel(d, {3.5f, 0.5f, 1.5f}),
+                Fogged(0xFFFFFFFFu, kFog, kFogStart, kFogEnd, EyeDepth(d, {3.5f, 0.5f, 1.5f})),
+                "square above the board");
+  ExpectColorAt(restored, ProjectToPixel(d, {4.5f, 0, 4.5f}),
+                Fogged(kDark, kFog, kFogStart, kFogEnd, EyeDepth(d, {4.5f, 0, 4.5f})),
+                "board over the square below it");
+
+  Camera turned = kWhiteView;
+  turned.alpha = 1;
+  Image other = Render(turned, extra, true, true);
+  EXPECT_EQ(d.BackdropsRestored(), restoredBefore + 1);
+  differing = 0;
+  for (size_t i = 0; i < drawn.pixels.size(); ++i) differing += drawn.pixels[i] != other.pixels[i];
+  EXPECT_GT(differing, 1000u);
 }
 
 TEST_F(BoardRenderTest, PointerArrowAppearsWhereTheCursorPutsIt) {

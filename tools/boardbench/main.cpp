@@ -1,10 +1,13 @@
 // boardbench: draws the board alone for a number of frames with the frame
 // cap off and prints frames per second and milliseconds per frame.
 //
-//   boardbench [--frames N] [--windowed WIDTHxHEIGHT] [--game FOLDER] [--empty | --figures]
+//   boardbench [--frames N] [--windowed WIDTHxHEIGHT] [--game FOLDER]
+//              [--empty | --figures | --turning]
 //
 // --empty measures frames without the board (clearing and presenting only);
-// --figures adds 32 figure-sized meshes rebuilt and streamed every frame.
+// --figures adds 32 figure-sized meshes rebuilt and streamed every frame;
+// --turning turns the camera a little every frame, so the board is drawn
+// every frame instead of being put back from the kept picture.
 // Defaults: 500 frames, a 1280x720 window, the build's game folder.
 
 #include <filesystem>
@@ -20,7 +23,7 @@ int main(int argc, char** argv) {
   WindowOptions options;
   options.fullscreen = false;
   std::string game = ZV_GAME_DIR;
-  bool empty = false, figures = false;
+  bool empty = false, figures = false, turning = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool hasValue = i + 1 < argc;
@@ -38,10 +41,12 @@ int main(int argc, char** argv) {
       empty = true;
     } else if (arg == "--figures") {
       figures = true;
+    } else if (arg == "--turning") {
+      turning = true;
     } else if (arg == "--game" && hasValue) {
       game = argv[++i];
     } else {
-      std::cerr << "usage: boardbench [--frames N] [--windowed WIDTHxHEIGHT] [--game FOLDER] [--empty | --figures]\n";
+      std::cerr << "usage: boardbench [--frames N] [--windowed WIDTHxHEIGHT] [--game FOLDER] [--empty | --figures | --turning]\n";
       return 2;
     }
   }
@@ -59,7 +64,8 @@ int main(int argc, char** argv) {
       RunFigureStreamBench(*window, frames, std::cout);
     }
     else
-      RunBoardBench(*window, frames, std::cout);
+      RunBoardBench(*window, frames, std::cout,
+                    turning ? BenchCamera::Turning : BenchCamera::Still);
     ShutdownDirectX();
   } catch (const std::exception& e) {
     std::cerr << "boardbench: " << e.what() << "\n";

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/null_device.h"
+
+namespace {
+
+// A null device that keeps backdrops: it counts the pictures it would save
+// and put back, and records every draw it is really asked to make.
+class BackdropDevice : public NullDevice {
+ public:
+  int saves = 0, restores = 0;
+
+ protected:
+  bool KeepsBackdrops() const override { return true; }
+  void SaveBackdrop() override { ++saves; }
+  void RestoreBackdrop() override { ++restores; }
+};
+
+GeometryBatch OneTriangleBatch(const TextureRef& texture) {
+  GeometryBatch batch;
+  batch.textured = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {0, 0, 1, 0, 1}};
+  GeometryDraw draw;
+  draw.type = PrimitiveType::TriangleList;
+  draw.primitiveCount = 1;
+  draw.setsTexture = true;
+  draw.texture = texture;
+  batch.draws.push_back(draw);
+  return batch;
+}
+
+// What one frame's backdrop is made of; a test changes one part between
+// frames.
+struct Scene {
+  uint32_t clearColor = 0xFF000000u;
+  Matrix4 world = Matrix4::Identity();
+  int32_t fogColor = 0x808080;
+  TextureRef texture;
+  std::vector<TexturedVertex> quad = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {0, 0, 1, 0, 1},
+                                      {1, 0, 1, 1, 1}};
+  std::shared_ptr<const StaticGeometry> figure;
+};
+
+class BackdropTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene.texture = device.CreateTexture({Image(2, 2)}, "board");
+    scene.figure = device.CreateStaticGeometry(OneTriangleBatch(device.CreateTexture({Image(2, 2)}, "skin")));
+    pointer = device.CreateTexture({Image(2, 2)}, "pointer");
+  }
+
+  // One frame: the scene as backdrop, then a pointer quad after it. The
+  // state the backdrop starts from is part of it, so each frame sets it.
+  void DrawFrame(const Scene& s) {
+    device.Clear(s.clearColor, 1.0f);
+    device.BeginScene();
+    device.SetTexture(nullptr);
+    device.SetTransform(TransformState::World, s.world);
+    device.SetRenderState(RenderState::FogColor, s.fogColor);
+    device.BeginBackdrop();
+    device.SetVertexFormat(VertexFormat::Textured);
+    device.SetTexture(s.texture);
+    device.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, s.quad.data(), sizeof(TexturedVertex));
+    device.DrawStaticGeometry(s.figure);
+    device.EndBackdrop();
+    device.SetTexture(pointer);
+    device.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, s.quad.data(), sizeof(TexturedVertex));
+    device.EndScene();
+    device.Present();
+  }
+
+  std::vector<std::string> DrawnTextures() const {
+    std::vector<std::string> names;
+    for (const auto& d : device.Draws()) names.push_back(d.texture ? d.texture->Name() : "-");
+    return names;
+  }
+
+  BackdropDevice device;
+  Scene scene;
+  TextureRef pointer;
+};
+
+TEST_F(BackdropTest, SameBackdropIsKeptOnItsSecondFrameAndPutBackFromTheThird) {
+  DrawFrame(scene);
+  EXPECT_EQ(DrawnTextures(), (std::vector<std::string>{"board", "skin", "pointer"}));
+  EXPECT_EQ(device.saves, 0);
+  DrawFrame(scene);
+  EXPECT_EQ(DrawnTextures(), (std::vector<std::string>{"board", "skin", "pointer"}));
+  EXPECT_EQ(device.saves, 1);
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawFrame(scene);
+    EXPECT_EQ(DrawnTextures(), std::vector<std::string>{"pointer"}) << "frame " << frame;
+  }
+  EXPECT_EQ(device.saves, 1);
+  EXPECT_EQ(device.restores, 3);
+  EXPECT_EQ(device.BackdropsRestored(), 3);
+}
+
+// Anything that would change the picture makes the backdrop drawn again; the
+// same backdrop twice in a row is then kept anew.
+TEST_F(BackdropTest, AnyChangeInTheBackdropDrawsItAgain) {
+  const std::vector<std::pair<const char*, std::function<void(Scene&)>>> changes = {
+      {"clear colour", [](Scene& s) { s.clearColor = 0xFF102030u; }},
+      {"transform", [](Scene& s) { s.world.m[3][0] = 0.5f; }},
+      {"render state", [](Scene& s) { s.fogColor = 0x808081; }},
+      {"vertex", [](Scene& s) { s.quad[2].tu = 0.25f; }},
+      {"texture", [this](Scene& s) { s.texture = device.CreateTexture({Image(2, 2)}, "other"); }},
+      {"kept geometry, same content",
+       [this](Scene& s) {
+         s.figure = device.CreateStaticGeometry(OneTriangleBatch(s.figure->Draws()[0].texture));
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    Scene changed = scene;
+    change(changed);
+    DrawFrame(scene);
+    DrawFrame(scene);
+    DrawFrame(scene);
+    const int restores = device.restores, saves = device.saves;
+    DrawFrame(changed);
+    EXPECT_EQ(device.restores, restores);
+    EXPECT_EQ(device.Draws().size(), 3u);
+    DrawFrame(changed);
+    EXPECT_EQ(device.saves, saves + 1);
+    DrawFrame(changed);
+    EXPECT_EQ(device.restores, restores + 1);
+  }
+}
+
+TEST_F(BackdropTest, StatesSetInTheBackdropAreSeenAtOnceAndDrawnInOrder) {
+  TextureRef second = device.CreateTexture({Image(2, 2)}, "second");
+  device.Clear(0xFF000000u, 1.0f);
+  device.BeginScene();
+  device.BeginBackdrop();
+  device.SetTexture(scene.texture);
+  device.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, scene.quad.data(), sizeof(TexturedVertex));
+  device.SetTexture(second);
+  device.SetVertexFormat(VertexFormat::Colored);
+  EXPECT_EQ(device.GetTexture(), second);
+  EXPECT_EQ(device.GetVertexFormat(), VertexFormat::Colored);
+  EXPECT_TRUE(device.Draws().empty()) << "drawn only when the backdrop ends";
+  device.SetVertexFormat(VertexFormat::Textured);
+  device.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, scene.quad.data(), sizeof(TexturedVertex));
+  device.EndBackdrop();
+  EXPECT_EQ(DrawnTextures(), (std::vector<std::string>{"board", "second"}));
+  EXPECT_EQ(device.GetTexture(), second);
+}
+
+// A backdrop must start from the cleared frame: begun after a draw, or cut
+// short by a clear, nothing is recorded and everything is drawn at once.
+TEST_F(BackdropTest, BackdropNotStartingFromTheClearedFrameIsNeverKept) {
+  for (int frame = 0; frame < 4; ++frame) {
+    device.Clear(0xFF000000u, 1.0f);
+    device.BeginScene();
+    device.SetTexture(pointer);
+    device.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, scene.quad.data(), sizeof(TexturedVertex));
+    device.BeginBackdrop();
+    device.SetTexture(scene.texture);
+    device.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, scene.quad.data(), sizeof(TexturedVertex));
+    EXPECT_EQ(device.Draws().size(), 2u);
+    device.EndBackdrop();
+    device.Present();
+  }
+  for (int frame = 0; frame < 4; ++frame) {
+    device.Clear(0xFF000000u, 1.0f);
+    device.BeginScene();
+    device.BeginBackdrop();
+    device.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, scene.quad.data(), sizeof(TexturedVertex));
+    device.Clear(0xFF000000u, 1.0f);
+    device.EndBackdrop();
+    device.Present();
+  }
+  EXPECT_EQ(device.saves, 0);
+  EXPECT_EQ(device.restores, 0);
+}
+
+}  // namespace

@@ -274,10 +274,19 @@ void GlDevice::Flush() {
 }
 
 void GlDevice::DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) {
+  const auto& g = static_cast<const GlGeometry&>(geometry);
+  const TriangleRun* run = g.RunOf(static_cast<size_t>(&draw - geometry.Draws().data()));
+  // A run is drawn whole at its first draw; its later draws add nothing.
+  if (run && &draw != &geometry.Draws()[static_cast<size_t>(run->firstDraw)]) return;
   Flush();
   ApplyClear();
   ApplyState(draw.format, GetTexture().get());
-  const auto& g = static_cast<const GlGeometry&>(geometry);
   PointAttributes(g.Buffer(), g.OffsetOf(draw.format), draw.format);
-  glDrawArrays(ModeOf(draw.type), draw.firstVertex, VertexCountOf(draw.type, draw.primitiveCount));
+  if (!run) {
+    glDrawArrays(ModeOf(draw.type), draw.firstVertex, VertexCountOf(draw.type, draw.primitiveCount));
+    return;
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.IndexBuffer());
+  glDrawElements(GL_TRIANGLES, run->indexCount, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(run->firstIndex * sizeof(uint32_t)));
 }

@@ -33,7 +33,9 @@ GlTexture::~GlTexture() {
 }
 
 GlGeometry::GlGeometry(uint64_t deviceId, const GeometryBatch& batch, AliveFlag alive)
-    : StaticGeometry(deviceId, batch.draws), alive_(std::move(alive)) {
+    : StaticGeometry(deviceId, batch.draws),
+      runs_(MergeTriangleRuns(batch.draws)),
+      alive_(std::move(alive)) {
   const size_t texturedBytes = batch.textured.size() * sizeof(TexturedVertex);
   coloredOffset_ = (texturedBytes + 15) / 16 * 16;
   const size_t total = coloredOffset_ + batch.colored.size() * sizeof(ColoredVertex);
@@ -48,8 +50,19 @@ GlGeometry::GlGeometry(uint64_t deviceId, const GeometryBatch& batch, AliveFlag 
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(coloredOffset_),
                     static_cast<GLsizeiptr>(batch.colored.size() * sizeof(ColoredVertex)),
                     batch.colored.data());
+  if (!runs_.indices.empty()) {
+    runs_.indices.shrink_to_fit();
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(runs_.indices.size() * sizeof(uint32_t)),
+                 runs_.indices.data(), GL_STATIC_DRAW);
+    runs_.indices = {};  // on the GPU now
+  }
 }
 
 GlGeometry::~GlGeometry() {
-  if (*alive_) glDeleteBuffers(1, &buffer_);
+  if (!*alive_) return;
+  glDeleteBuffers(1, &buffer_);
+  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
 }

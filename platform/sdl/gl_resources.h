@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "platform/image.h"
 #include "platform/sdl/gl_api.h"
+#include "platform/triangle_runs.h"
 
 using AliveFlag = std::shared_ptr<bool>;
 
@@ -29,16 +30,26 @@ class GlTexture : public Texture {
 };
 
 // Kept geometry in a buffer of its own: the textured vertices from offset 0,
-// the coloured ones behind them. Leaves the buffer bound as array buffer.
+// the coloured ones behind them; and the indices of its triangle runs in a
+// second buffer. Leaves both bound (array and element buffer).
 class GlGeometry : public StaticGeometry {
  public:
   GlGeometry(uint64_t deviceId, const GeometryBatch& batch, AliveFlag alive);
   ~GlGeometry() override;
   GLuint Buffer() const { return buffer_; }
+  GLuint IndexBuffer() const { return indexBuffer_; }
   size_t OffsetOf(VertexFormat f) const { return f == VertexFormat::Textured ? 0 : coloredOffset_; }
+  // The run a draw (by its place in Draws()) belongs to, or null when it is
+  // drawn alone.
+  const TriangleRun* RunOf(size_t draw) const {
+    const int run = runs_.runOfDraw[draw];
+    return run < 0 ? nullptr : &runs_.runs[static_cast<size_t>(run)];
+  }
 
  private:
   GLuint buffer_ = 0;
+  GLuint indexBuffer_ = 0;
   size_t coloredOffset_ = 0;
+  TriangleRuns runs_;
   AliveFlag alive_;
 };

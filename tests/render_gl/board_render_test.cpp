@@ -10,6 +10,7 @@
 #include "render/flat_shapes.h"
 #include "render/spielfeld.h"
 #include "render/texture_table.h"
+#include "render/tube.h"
 
 namespace {
 
@@ -168,6 +169,37 @@ TEST_F(BoardRenderTest, BoardKeptOnTheDeviceLooksTheSameAsStreamed) {
   Image third = Render(kWhiteView);
   size_t differing = 0;
   for (size_t i = 0; i < first.pixels.size(); ++i) differing += first.pixels[i] != third.pixels[i];
+  EXPECT_EQ(differing, 0u);
+}
+
+// A figure kept on the device draws its strips under one texture in one
+// call: the picture stays the same to the pixel as when it was streamed.
+TEST_F(BoardRenderTest, FigureKeptOnTheDeviceLooksTheSameAsStreamed) {
+  Image stripes(8, 8, 0xFF3060A0u), checks(8, 8, 0xFFA05020u);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      if (y % 2) stripes.At(x, y) = 0xFFE0E0E0u;
+      if ((x + y) % 2) checks.At(x, y) = 0xFF202020u;
+    }
+  TextureRef a = TheDevice().CreateTexture(BuildMipChain(stripes), "stripes");
+  TextureRef b = TheDevice().CreateTexture(BuildMipChain(checks), "checks");
+  DrawFieldCollection figure;
+  for (int part = 0; part < 12; ++part) {
+    const float x = 3.5f + 0.1f * part, y = 0.2f * part;
+    AddTube(figure, {x, y, 2}, 0.3f, {x + 0.2f, y + 0.2f, 2.2f}, 0.25f, part % 3 == 2 ? b : a, 8, 6);
+  }
+  const Camera close{{4, 1.5f, -1}, 0, -10};
+  auto draw = [&] { figure.Draw(); };
+  Image streamed = Render(close, draw, false);
+  Render(close, draw, false);
+  Image kept = Render(close, draw, false);
+  SaveArtefact(kept, "render_kept_figure.png");
+  size_t differing = 0, drawn = 0;
+  for (size_t i = 0; i < streamed.pixels.size(); ++i) {
+    differing += streamed.pixels[i] != kept.pixels[i];
+    drawn += streamed.pixels[i] != 0xFF000000u;
+  }
+  EXPECT_GT(drawn, 20000u);
   EXPECT_EQ(differing, 0u);
 }
 

@@ -88,8 +88,9 @@ public:
 
   // One line of the file: a step, stand or sound line without its "$", and a
   // keyframe line. Throw ArmyDataError with a message naming what is wrong
-  // (Load adds the file and line).
-  void ReadStepLine(const std::string& line);
+  // (Load adds the file and line). ReadStepLine returns the content it kept
+  // for a step or stand ("" for any other line).
+  std::string ReadStepLine(const std::string& line);
   void ReadPoseLine(const std::string& line, int minimumPoseValues = 0);
 
   // Frames of the first sequence named exactly `name`; 0 when there is none.
@@ -114,10 +115,15 @@ public:
   std::vector<PoseSequence> PoseSequences;
   int VariantCount = 0;
   std::vector<SoundRef> Sounds = std::vector<SoundRef>(1);  // slot 0 always exists
-  // Sounds the file names that could not be loaded (the slot stays silent).
+  // What Load found amiss without stopping, each naming the file: sounds
+  // that could not be loaded (the slot stays silent) and sequence names that
+  // steps play but no keyframe line defines (they count no frames: a file
+  // cut short shows here).
   std::vector<std::string> LoadWarnings;
 
 private:
+  void WarnOfUndefinedSequences(const std::string& file,
+                                const std::vector<std::pair<std::string, size_t>>& played);
   static void AppendLine(std::vector<std::string>& list, const std::string& text);
   void ReadSoundLine(const std::string& line);
 };

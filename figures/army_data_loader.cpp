@@ -59,6 +59,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 #include "figures/army_data.h"
 #include "platform/record_file_name.h"
@@ -108,7 +109,7 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
 
 }  // namespace
 
-void ArmyData::ReadStepLine(const std::string& line) {
+std::string ArmyData::ReadStepLine(const std::string& line) {
   const size_t bracket = line.find(']');
 
   std::string tags;
@@ -121,8 +122,11 @@ void ArmyData::ReadStepLine(const std::string& line) {
   }
 
   const int piece = PieceIndexOfLetter(line);
-  if (piece == 100) return ReadSoundLine(line);
-  if (piece < 0) return;  // not a line of this format: ignored
+  if (piece == 100) {
+    ReadSoundLine(line);
+    return {};
+  }
+  if (piece < 0) return {};  // not a line of this format: ignored
   if (bracket == std::string::npos || bracket < 2 || line[1] != '[')
     throw ArmyDataError("a step line reads $<piece>[<keyword>]...");
 
@@ -132,10 +136,10 @@ void ArmyData::ReadStepLine(const std::string& line) {
   PieceSteps& steps = StepTable[piece];
   if (key == "stand") {
     steps.Stand = content;
-    return;
+    return content;
   }
   const StepKind kind = StepKindOfFileName(key);
-  if (kind == kStepKinds) return;  // unknown keywords are ignored
+  if (kind == kStepKinds) return {};  // unknown keywords are ignored
   const StepKindInfo& info = InfoOf(kind);
 
   int index = 0;
@@ -151,6 +155,7 @@ void ArmyData::ReadStepLine(const std::string& line) {
     throw ArmyDataError("the argument of step \"" + key + "\" is out of range 0.." +
                         std::to_string(info.lists - 1));
   AppendLine(steps.Lists[kind][index], tags + content);
+  return content;
 }
 
 void ArmyData::ReadSoundLine(const std::string& line) {
@@ -207,18 +212,42 @@ void ArmyData::Load(const std::string& name, int minimumPoseValues) {
   bytes << in.rdbuf();
 
   const std::vector<std::string> lines = SplitLines(bytes.str());
+  std::vector<std::pair<std::string, size_t>> played;  // sequence names and their lines
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     try {
       if (TrimText(line).empty()) continue;
-      if (line[0] == '$')
-        ReadStepLine(line.substr(1));
-      else
+      if (line[0] != '$') {
         ReadPoseLine(line, minimumPoseValues);
+        continue;
+      }
+      std::stringstream items(ReadStepLine(line.substr(1)));
+      std::string item;
+      while (std::getline(items, item, ','))
+        if (!item.empty() && item[0] != '$' && item[0] != '=') played.emplace_back(item, i + 1);
     } catch (const std::exception& e) {
       throw ArmyDataError(file + ", line " + std::to_string(i + 1) + ": " + e.what());
     }
   }
+  WarnOfUndefinedSequences(file, played);
+}
+
+void ArmyData::WarnOfUndefinedSequences(
+    const std::string& file, const std::vector<std::pair<std::string, size_t>>& played) {
+  std::unordered_set<std::string> defined;
+  for (const PoseSequence& s : PoseSequences) defined.insert(s.Name);
+  // Each missing name once, at the first line that plays it.
+  std::unordered_set<std::string> missing;
+  constexpr size_t kMostNamed = 5;
+  for (const auto& [name, line] : played) {
+    if (defined.count(name) || !missing.insert(name).second) continue;
+    if (missing.size() <= kMostNamed)
+      LoadWarnings.push_back(file + ", line " + std::to_string(line) + ": sequence \"" + name +
+                             "\" is not defined (no keyframes; is the file cut short?)");
+  }
+  if (missing.size() > kMostNamed)
+    LoadWarnings.push_back(file + ": " + std::to_string(missing.size() - kMostNamed) +
+                           " more sequences not defined");
 }
 
 }  // namespace zv

@@ -10,6 +10,7 @@ class FigureArmy : public Army {
   explicit FigureArmy(std::unique_ptr<zv::ArmyObject> figures) : figures_(std::move(figures)) {}
   void Load(const std::string& gameType) override { figures_->GameType(gameType); }
   std::string GameType() const override { return figures_->GameType(); }
+  std::vector<std::string> LoadWarnings() const override { return figures_->Data().LoadWarnings; }
   bool Draw(int16_t piece, bool white, const zv::AnimationRecord& r, int16_t x,
             int16_t y) override {
     bool ready = r.Ready;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "figures/animation_records.h"
 
@@ -19,6 +20,8 @@ class Army {
   // Loads the army data file `gameType` + ".dat".
   virtual void Load(const std::string& gameType) = 0;
   virtual std::string GameType() const = 0;
+  // What the last Load found amiss without failing (for the log).
+  virtual std::vector<std::string> LoadWarnings() const { return {}; }
   // Draws the figure of piece type 1..6 on (x, y) with the record's state;
   // returns Ready (the current step has finished with this frame).
   virtual bool Draw(int16_t piece, bool white, const zv::AnimationRecord& record, int16_t x,

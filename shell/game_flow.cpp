@@ -38,10 +38,12 @@ void Form1::SetNewArmy() {
   std::string black = dash == std::string::npos ? std::string() : line.substr(dash + 1);
   if (std::unique_ptr<Army> army = Army::Create(white)) {
     army->Load(white + "-" + black);
+    for (const std::string& warning : army->LoadWarnings()) Log(warning);
     Spieler1.Figuren = std::move(army);
   }
   if (std::unique_ptr<Army> army = Army::Create(black)) {
     army->Load(black + "-" + white);
+    for (const std::string& warning : army->LoadWarnings()) Log(warning);
     Spieler2.Figuren = std::move(army);
   }
   ApplyVolume();

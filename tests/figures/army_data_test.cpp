@@ -203,5 +203,25 @@ TEST_F(ArmyDataTest, MissingSoundLeavesItsSlotSilent) {
   EXPECT_EQ(quiet.SequenceFrames("seq"), 1);
 }
 
+// A step that plays a sequence no keyframe line defines still loads (the
+// name counts no frames), but each missing name is told once with the file
+// and the first line that plays it: a file cut short between two keyframe
+// lines shows here instead of as a figure that stands still.
+TEST_F(ArmyDataTest, UndefinedSequencesAreNamedWithTheirLines) {
+  std::string text = "$P[stand]#1=rest\n$P[start]#1=$V0.5,rest,lost,$S1,gone\n";
+  for (int i = 0; i < 7; ++i) text += "$P[end]#1=lost,never" + std::to_string(i) + "\n";
+  WriteFile("cut.dat", text + "rest,1\n");
+  ArmyData cut;
+  cut.Load("cut", 0);
+  EXPECT_EQ(cut.SequenceFrames("lost"), 0);
+  ASSERT_EQ(cut.LoadWarnings.size(), 6u);
+  EXPECT_EQ(cut.LoadWarnings[0],
+            "cut.dat, line 2: sequence \"lost\" is not defined (no keyframes; is the file cut "
+            "short?)");
+  EXPECT_NE(cut.LoadWarnings[1].find("line 2: sequence \"gone\""), std::string::npos);
+  EXPECT_NE(cut.LoadWarnings[4].find("line 5: sequence \"never2\""), std::string::npos);
+  EXPECT_EQ(cut.LoadWarnings[5], "cut.dat: 4 more sequences not defined");
+}
+
 }  // namespace
 }  // namespace zv

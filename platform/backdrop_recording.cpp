@@ -90,13 +90,10 @@ void BackdropRecording::PlayOn(Device& device) const {
       case Kind::Format:
         device.SetVertexFormat(static_cast<VertexFormat>(call.a));
         break;
-      case Kind::Draw: {
-        const int stride = device.GetVertexFormat() == VertexFormat::Textured
-                               ? static_cast<int>(sizeof(TexturedVertex))
-                               : static_cast<int>(sizeof(ColoredVertex));
-        device.DrawPrimitiveUP(static_cast<PrimitiveType>(call.a), call.b, bytes, stride);
+      case Kind::Draw:
+        device.DrawPrimitiveUP(static_cast<PrimitiveType>(call.a), call.b, bytes,
+                               StrideOf(device.GetVertexFormat()));
         break;
-      }
       case Kind::StaticDraw:
         device.DrawStaticGeometry(call.geometry);
         break;

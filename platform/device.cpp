@@ -22,11 +22,6 @@ const std::pair<RenderState, int32_t> kDefaultStates[] = {
     {RenderState::FogVertexMode, 0},
 };
 
-int StrideOf(VertexFormat format) {
-  return format == VertexFormat::Textured ? static_cast<int>(sizeof(TexturedVertex))
-                                          : static_cast<int>(sizeof(ColoredVertex));
-}
-
 Device* currentDevice = nullptr;
 
 }  // namespace

@@ -145,7 +145,8 @@ class Device {
  protected:
   virtual void DoClear(uint32_t color, float depth) = 0;
   // Backdrops: a device that can keep a picture of the frame says so, and
-  // copies the frame drawn so far (colour and depth) away and back.
+  // copies the frame drawn so far (colour and depth) away and back; its
+  // Present and ReadFrame call EndBackdrop first, for a backdrop left open.
   virtual bool KeepsBackdrops() const { return false; }
   virtual void SaveBackdrop() {}
   virtual void RestoreBackdrop() {}

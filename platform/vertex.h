@@ -34,6 +34,12 @@ enum class PrimitiveType {
   LineStrip,
 };
 
+// Bytes of one vertex of `format` (20 textured, 16 coloured).
+constexpr int StrideOf(VertexFormat format) {
+  return format == VertexFormat::Textured ? static_cast<int>(sizeof(TexturedVertex))
+                                          : static_cast<int>(sizeof(ColoredVertex));
+}
+
 // Number of vertices a draw of `primitiveCount` primitives of `type` reads.
 constexpr int VertexCountOf(PrimitiveType type, int primitiveCount) {
   switch (type) {

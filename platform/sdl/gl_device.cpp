@@ -18,10 +18,6 @@ GLenum ModeOf(PrimitiveType type) {
   return GL_TRIANGLES;
 }
 
-size_t StrideOf(VertexFormat format) {
-  return format == VertexFormat::Textured ? sizeof(TexturedVertex) : sizeof(ColoredVertex);
-}
-
 float FloatOfBits(int32_t bits) {
   float f;
   std::memcpy(&f, &bits, sizeof f);
@@ -231,7 +227,7 @@ void GlDevice::ApplyState(VertexFormat format, const Texture* texture) {
 
 void GlDevice::DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) {
   const VertexFormat format = GetVertexFormat();
-  const size_t stride = StrideOf(format);
+  const size_t stride = static_cast<size_t>(StrideOf(format));
   const int count = VertexCountOf(type, primitiveCount);
   const size_t offset = (staging_.size() + stride - 1) / stride * stride;
   staging_.resize(offset + stride * count);
@@ -251,7 +247,7 @@ void GlDevice::Flush() {
       kCommonStride;
   for (size_t i = 0; i < queued_.size();) {
     const QueuedDraw& run = queued_[i];
-    const size_t stride = StrideOf(run.format);
+    const size_t stride = static_cast<size_t>(StrideOf(run.format));
     firsts_.clear();
     counts_.clear();
     size_t j = i;

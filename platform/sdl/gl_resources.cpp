@@ -51,7 +51,6 @@ GlGeometry::GlGeometry(uint64_t deviceId, const GeometryBatch& batch, AliveFlag 
                     static_cast<GLsizeiptr>(batch.colored.size() * sizeof(ColoredVertex)),
                     batch.colored.data());
   if (!runs_.indices.empty()) {
-    runs_.indices.shrink_to_fit();
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,

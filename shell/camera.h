@@ -3,8 +3,6 @@
 // heading and pitch in degrees and a travel speed, and knows the three preset
 // views, the key and mouse-edge motions and the ray from the eye through the
 // pointer onto the ground that finds the board square under the pointer.
-// The game shell's main form derives from it, so the members keep the names
-// the rest of the game uses (`ViewX`, `ViewAlpha`, `Speed`, ...).
 
 #include <cstdint>
 

@@ -26,7 +26,7 @@ void Form1::ExecuteCommand(const std::string& line) {
 
 void Form1::SetMenu(const std::string& name) {
   if (Menu) retiredMenus_.push_back(std::move(Menu));
-  Menu = std::make_unique<::Menu>(*this);
+  Menu = std::make_unique<::Menu>(menuHost_);
   ++menusMade_;
   Menu->LoadFromFile("menu_" + Lower(name) + ".txw");
   Mode = 2;
@@ -70,10 +70,10 @@ void Form1::RunCommand(const std::string& command) {
   } else if (verb == "ResetGame") {
     ResetGame();
   } else if (verb == "SetViewWhite") {
-    SetViewWhite();
+    View.SetViewWhite();
   } else if (verb == "SetViewBlack") {
-    SetViewBlack();
+    View.SetViewBlack();
   } else if (verb == "ResetView") {
-    ResetView();
+    View.ResetView();
   }
 }

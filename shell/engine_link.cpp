@@ -1,11 +1,11 @@
 #include "shell/engine_link.h"
 
-#include "chess/engine.h"
+#include "chess/engine_program_link.h"
 #include "platform/log_file.h"
 
 namespace {
 
-// The link of the rules class to a real engine program.
+// The link to a real engine program.
 class ProgramLink : public EngineLink {
  public:
   explicit ProgramLink(zv::LogFile& log) { engine_.SetLog(&log); }
@@ -29,7 +29,7 @@ class ProgramLink : public EngineLink {
   bool Searching() const override { return engine_.Searching(); }
 
  private:
-  zv::Engine engine_;
+  zv::EngineProgramLink engine_;
 };
 
 }  // namespace

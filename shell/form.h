@@ -1,41 +1,36 @@
 #pragma once
-// The main form: the one game-shell object. It owns the log, the current
-// menu, the key queue, the camera, the settings, both players (each with its
-// engine link and its army), the rules object, the board and the animation
-// records of the figures. Its start-up sequence opens everything and runs
-// the main loop, one pass per frame, until `Beenden` shuts the game down.
+// The main form: the one game-shell object. It keeps the main loop and wires
+// the window's input, the menus, the camera and the drawing to the game in
+// progress (`Game`, a model of its own) and to the two players, each with
+// the link to its engine program and its army. Its start-up sequence opens
+// everything and runs the main loop, one pass per frame, until `Beenden`
+// shuts the game down.
 //
 // Everything the user interface does arrives here as a command line
 // (`ExecuteCommand`); menus read and set the settings by key through
 // `GetSetting` and `SetSetting`.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "menu/menu_host.h"
 #include "platform/log_file.h"
+#include "shell/army.h"
+#include "shell/board_cursor.h"
+#include "shell/board_figures.h"
 #include "shell/camera.h"
+#include "shell/engine_link.h"
+#include "shell/game_board.h"
+#include "shell/game_session.h"
 #include "shell/heartbeat.h"
 #include "shell/key_queue.h"
 #include "shell/shell_platform.h"
 #include "shell/sound_volume.h"
 
-#include <functional>
-#include <random>
-#include <vector>
-
-#include "chess/rules.h"
-#include "figures/animation_records.h"
-#include "shell/army.h"
-#include "shell/engine_link.h"
-#include "shell/game_board.h"
-
 class Menu;
-namespace zv {
-class Engine;
-}
 
 // One side at the board: the link to its engine program and its army.
 struct Player {
@@ -52,10 +47,10 @@ struct ShellEnded {
   int Status = 0;
 };
 
-class Form1 : public Camera, public MenuHost {
+class Form1 {
  public:
   explicit Form1(ShellPlatform& platform, EngineLinkFactory makeLink = MakeEngineLink);
-  ~Form1() override;
+  ~Form1();
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
@@ -79,15 +74,11 @@ class Form1 : public Camera, public MenuHost {
 
   // Keys: the window's key-down event and the queue the loop takes from.
   void KeyDown(int keyCode, int shift);
-  std::string PeekKey(int16_t& shift) const { return Keys.PeekKey(shift); }
-  std::string Inkey(int16_t& shift) { return Keys.Inkey(shift); }
-  int16_t MouseButton() const { return 0; }
 
-  // MenuHost: commands and settings by key.
-  void ExecuteCommand(const std::string& line) override;
-  double GetSetting(const std::string& key) override;
-  void SetSetting(const std::string& key, float value) override;
-  int32_t VolumeLong() override { return Sound.VolumeLong(); }
+  // Commands and settings by key (what menus ask of the game).
+  void ExecuteCommand(const std::string& line);
+  double GetSetting(const std::string& key);
+  void SetSetting(const std::string& key, float value);
 
   // The sound volume model; every change reaches both armies.
   float Volume() const { return Sound.Volume(); }
@@ -103,8 +94,8 @@ class Form1 : public Camera, public MenuHost {
   // figures and the end of the game.
   void ResetGame();
   void SetNewArmy();
-  Player& CurrentPlayer() { return SideToMove == 1 ? Spieler1 : Spieler2; }
-  bool AnyFigureBusy() const;
+  Player& CurrentPlayer() { return Game.SideToMove() == 1 ? Spieler1 : Spieler2; }
+  bool AnyFigureBusy() const { return Figures.AnyBusy(Game.Shown()); }
   void CheckGameEnd();
   void StartEngineMove();
   // Enter on the board: select a piece of the side to move, or play the
@@ -113,7 +104,6 @@ class Form1 : public Camera, public MenuHost {
   // Draws every figure and advances its record: the figures at rest first,
   // then `betweenGroups` (if any), then the moving figures.
   void DrawFigures(const std::function<void()>& betweenGroups = {});
-  void DrawSearchProgress();
 
   // The menu shown in mode 2; an empty one is replaced by a default menu.
   ::Menu& CurrentMenu();
@@ -121,6 +111,13 @@ class Form1 : public Camera, public MenuHost {
   void Log(const std::string& text);
   zv::LogFile& LogBook() { return log_; }
 
+  // The game in progress, the figures that play it out, and move entry.
+  GameSession Game;
+  BoardFigures Figures;
+  BoardCursor Cursor;
+  Camera View;
+
+  // The main loop's mode: 0 free view, 1 board cursor, 2 menu, 3 engine thinking.
   int16_t Mode = 0;
   std::string ReturnMenu;
   std::unique_ptr<::Menu> Menu;
@@ -131,26 +128,25 @@ class Form1 : public Camera, public MenuHost {
   Heartbeat Beat;
   Player Spieler1, Spieler2;
   std::unique_ptr<GameBoard> Board;  // the 3D board and its colours
+  int16_t ArmyCombination = 0;          // the combination asked for
+  int16_t ArmyCombinationApplied = -1;  // the combination loaded last
   // Told of every frame drawn (counted from 1), before it is shown.
   std::function<void(int frame)> FrameDrawn;
 
-  // The game: the rules object, the displayed position (changed only when a
-  // new game starts and when a move's animations have ended), the side to
-  // move, the board cursor, the selection and one animation record per square.
-  std::unique_ptr<zv::Engine> Engine;
-  zv::SquareTable Displayed{};
-  zv::CastleTable DisplayedRoch{};
-  int16_t DisplayedEnpass = 8;
-  int16_t SideToMove = 1;
-  int16_t CursorX = 0, CursorY = 0;
-  bool HasSelection = false;
-  int16_t SelectedX = 0, SelectedY = 0;
-  zv::AnimationRecords Records;
-  int16_t ArmyCombination = 0;          // the combination asked for
-  int16_t ArmyCombinationApplied = -1;  // the combination loaded last
-  std::mt19937 Random{std::random_device{}()};  // draws each move's variant
-
  private:
+  // What menus see of the form: its commands, settings and sound volume.
+  class MenuBridge : public MenuHost {
+   public:
+    explicit MenuBridge(Form1& form) : form_(form) {}
+    void ExecuteCommand(const std::string& line) override { form_.ExecuteCommand(line); }
+    double GetSetting(const std::string& key) override { return form_.GetSetting(key); }
+    void SetSetting(const std::string& key, float value) override { form_.SetSetting(key, value); }
+    int32_t VolumeLong() override { return form_.Sound.VolumeLong(); }
+
+   private:
+    Form1& form_;
+  };
+
   void RunCommand(const std::string& command);
   void SetMenu(const std::string& name);
   void ApplyVolume();
@@ -162,15 +158,15 @@ class Form1 : public Camera, public MenuHost {
   int16_t ModeDrawing();  // the pointer's hover style
   void DrawPointer(int16_t hover);
   void DrawCursorMarks();
+  void DrawSearchProgress();
   void PumpEvents();
   void PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty);
   void EngineMoveArrived();
   void MouseMoveEntry();
-  float PointerX();
-  float PointerY();
   int EndAfterError(const std::string& what);
 
   ShellPlatform& platform_;
+  MenuBridge menuHost_{*this};
   zv::LogFile log_;
   std::string lastPointerLine_;
   // Menus replaced while one of their own commands ran; released at the

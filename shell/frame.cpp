@@ -12,7 +12,7 @@
 
 void Form1::DrawScene() {
   Device& device = TheDevice();
-  ViewVector e = Eye(), d = ViewDirection();
+  ViewVector e = View.Eye(), d = View.ViewDirection();
   Vector3 eye = e, at = e + d;
   SetCamera(eye, at);
   device.SetTransform(TransformState::View, LookAtLH(eye, at, {0, 1, 0}));
@@ -58,7 +58,7 @@ int16_t Form1::ModeDrawing() {
         Log(position);
         lastPointerLine_ = position;
       }
-      ViewVector e = Eye(), d = ViewDirection();
+      ViewVector e = View.Eye(), d = View.ViewDirection();
       menu.Draw(e, d, {0, 1, 0}, true);
       menu.DoClick();
       return hover;
@@ -72,6 +72,6 @@ int16_t Form1::ModeDrawing() {
 }
 
 void Form1::DrawPointer(int16_t hover) {
-  ViewVector e = Eye(), d = ViewDirection();
+  ViewVector e = View.Eye(), d = View.ViewDirection();
   DrawMouseCursor(e, d, {0, 1, 0}, MouseX(), MouseY(), hover);
 }

@@ -43,11 +43,11 @@ struct ScriptedMove {
 // Plays one move as Enter on the board would and runs passes until the
 // figures are at rest; returns the passes and their seconds.
 void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds) {
-  form.CursorX = static_cast<int16_t>(m.fx);
-  form.CursorY = static_cast<int16_t>(m.fy);
+  form.Cursor.X = static_cast<int16_t>(m.fx);
+  form.Cursor.Y = static_cast<int16_t>(m.fy);
   form.EnterOnBoard();
-  form.CursorX = static_cast<int16_t>(m.tx);
-  form.CursorY = static_cast<int16_t>(m.ty);
+  form.Cursor.X = static_cast<int16_t>(m.tx);
+  form.Cursor.Y = static_cast<int16_t>(m.ty);
   form.EnterOnBoard();
   Clock::time_point start = Clock::now();
   passes = 0;
@@ -71,8 +71,8 @@ int RunGameBench(std::ostream& out) {
   try {
     form.StartUp();
     form.ExecuteCommand("GameMode SetViewWhite");
-    form.MouseCamera = false;
-    form.Random.seed(20261212);
+    form.View.MouseCamera = false;
+    form.Figures.Random.seed(20261212);
     for (int i = 0; i < 30; ++i) form.Pass();  // warm up: every figure built once
     const int restFrames = 300;
     Clock::time_point start = Clock::now();
@@ -88,7 +88,7 @@ int RunGameBench(std::ostream& out) {
     const int turningFrames = 100;
     start = Clock::now();
     for (int i = 0; i < turningFrames; ++i) {
-      form.ViewAlpha = (i % 2) ? 0.1f : -0.1f;
+      form.View.ViewAlpha = (i % 2) ? 0.1f : -0.1f;
       form.Pass();
     }
     double turning = turningFrames / Seconds(start);

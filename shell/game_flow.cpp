@@ -3,20 +3,14 @@
 
 #include <stdexcept>
 
-#include "chess/engine.h"
 #include "platform/record_file.h"
 #include "shell/form.h"
 #include "text/line_io.h"
 
 void Form1::ResetGame() {
-  // A fresh rules object: the end flags of a finished game must not stay.
-  Engine = std::make_unique<zv::Engine>();
-  Engine->ResetField();
-  Engine->SendField(Displayed, DisplayedRoch, DisplayedEnpass);
-  Records = zv::AnimationRecords();
-  Records.MarkAllForRebuild();
-  SideToMove = 1;
-  HasSelection = false;
+  Game.NewGame();
+  Figures.Reset();
+  Cursor.HasSelection = false;
 }
 
 void Form1::SetNewArmy() {
@@ -47,29 +41,22 @@ void Form1::SetNewArmy() {
     Spieler2.Figuren = std::move(army);
   }
   ApplyVolume();
-  Records.MarkAllForRebuild();
+  Figures.MarkAllForRebuild();
   ArmyCombinationApplied = ArmyCombination;
 }
 
-bool Form1::AnyFigureBusy() const {
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y)
-      if (Displayed[x][y] != 0 && Records.At(x, y).Mode != zv::kModeAtRest) return true;
-  return false;
-}
-
 void Form1::CheckGameEnd() {
-  if (Engine->Mate()) ExecuteCommand("SetMenu_Matt");
-  if (Engine->StaleMate()) ExecuteCommand("SetMenu_Patt");
-  if (Engine->GameOver()) HasSelection = false;
+  if (Game.Mate()) ExecuteCommand("SetMenu_Matt");
+  if (Game.StaleMate()) ExecuteCommand("SetMenu_Patt");
+  if (Game.GameOver()) Cursor.HasSelection = false;
 }
 
 void Form1::StartEngineMove() {
   CheckGameEnd();
-  if (Engine->GameOver()) return;
+  if (Game.GameOver()) return;
   EngineLink& link = *CurrentPlayer().Engine;
   link.AbordMoveSearch();
-  link.GetField(Displayed, DisplayedRoch, DisplayedEnpass);
+  link.GetField(Game.Shown(), Game.ShownCastling(), Game.ShownEnPassantFile());
   link.StartMoveSearch();
   Mode = 3;
 }

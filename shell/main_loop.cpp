@@ -67,16 +67,16 @@ void Form1::ModeWork(int16_t m) {
       ExecuteCommand(command);
       return;
     }
-    if (MouseButton() == 0 && MouseCamera) EdgeTurn(PointerX(), PointerY());
+    if (View.MouseCamera) View.EdgeTurn(MouseX(), MouseY());
     if (AnyFigureBusy()) return;  // keys wait until the figures are done
-    int key = KeyCodeOf(Inkey(shift));
-    Travel(GameSpeed);
+    int key = KeyCodeOf(Keys.Inkey(shift));
+    View.Travel(GameSpeed);
     if (Mode != 0)
       BoardCursorKey(key, shift);
     else
       FreeViewKey(key, shift);
   } else if (m == 2) {
-    int key = KeyCodeOf(Inkey(shift));
+    int key = KeyCodeOf(Keys.Inkey(shift));
     if (key == kKeyEscape)
       CurrentMenu().Cancel();
     else if (key == kKeyEnter)
@@ -113,7 +113,7 @@ void Form1::FreeViewKey(int key, int16_t shift) {
       ExecuteCommand("SetViewBlack");
       return;
     default:
-      CameraKey(key, shift, GameSpeed);
+      View.CameraKey(key, shift, GameSpeed);
   }
 }
 
@@ -121,19 +121,19 @@ void Form1::BoardCursorKey(int key, int16_t) {
   switch (key) {
     case kKeyEscape:
       Mode = 0;
-      HasSelection = false;
+      Cursor.HasSelection = false;
       return;
     case kKeyLeft:
-      CursorX = static_cast<int16_t>((CursorX + 7) % 8);
+      Cursor.X = static_cast<int16_t>((Cursor.X + 7) % 8);
       return;
     case kKeyRight:
-      CursorX = static_cast<int16_t>((CursorX + 1) % 8);
+      Cursor.X = static_cast<int16_t>((Cursor.X + 1) % 8);
       return;
     case kKeyUp:
-      CursorY = static_cast<int16_t>((CursorY + 1) % 8);
+      Cursor.Y = static_cast<int16_t>((Cursor.Y + 1) % 8);
       return;
     case kKeyDown:
-      CursorY = static_cast<int16_t>((CursorY + 7) % 8);
+      Cursor.Y = static_cast<int16_t>((Cursor.Y + 7) % 8);
       return;
     case kKeyTab:
       StartEngineMove();

@@ -17,7 +17,7 @@ double Flag(bool on) { return on ? -1.0 : 0.0; }
 void Form1::ResetOptions() {
   GameSpeed = 0.01f;
   TheMouse().SetSensitivity(0.004f);
-  MouseCamera = true;
+  View.MouseCamera = true;
   MouseMoves = true;
 }
 
@@ -31,7 +31,7 @@ double Form1::GetSetting(const std::string& key) {
   if (n == "blacksqr") return Board->BlackIndex();
   if (n == "groundsqr") return Board->GroundIndex();
   if (n == "borderindex") return Board->BorderIndex();
-  if (n == "usemouseforcamera") return Flag(MouseCamera);
+  if (n == "usemouseforcamera") return Flag(View.MouseCamera);
   if (n == "usemouseformoves") return Flag(MouseMoves);
   if (n == "whiteengineindex") return Spieler1.Engine->EngineIndex();
   if (n == "blackengineindex") return Spieler2.Engine->EngineIndex();
@@ -62,7 +62,7 @@ void Form1::SetSetting(const std::string& key, float v) {
     // The walls are chosen like the squares and the ground.
     Board->SetColorsByIndex(-1, -1, -1, WholeSetting(v));
   } else if (n == "usemouseforcamera") {
-    MouseCamera = v != 0;
+    View.MouseCamera = v != 0;
   } else if (n == "usemouseformoves") {
     MouseMoves = v != 0;
   } else if (n == "whiteengineindex" || n == "blackengineindex") {

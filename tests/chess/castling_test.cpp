@@ -13,7 +13,7 @@ using test::PositionOf;
 
 // White king e1 with both rooks, Black king e8 with both rooks, all rights,
 // plus the extra pieces of a case.
-Engine CastlingPosition(const std::vector<Placed>& extra) {
+Referee CastlingPosition(const std::vector<Placed>& extra) {
   std::vector<Placed> pieces = {{4, 0, 6}, {0, 0, 4}, {7, 0, 4}, {4, 7, -6}, {0, 7, -4}, {7, 7, -4}};
   pieces.insert(pieces.end(), extra.begin(), extra.end());
   return PositionOf(pieces, {true, true, true, true});
@@ -35,7 +35,7 @@ TEST(Castling, NeedsEmptyAndUnattackedSquaresBetweenKingAndRook) {
       {"g1 occupied by a black bishop", {{6, 0, -3}}, false, true},
   };
   for (const auto& c : cases) {
-    Engine referee = CastlingPosition(c.extra);
+    Referee referee = CastlingPosition(c.extra);
     EXPECT_EQ(referee.Erlaubt(4, 0, 6, 0), c.kingSide) << c.what;
     EXPECT_EQ(referee.Erlaubt(4, 0, 2, 0), c.queenSide) << c.what;
   }
@@ -52,7 +52,7 @@ TEST(Castling, DoMoveMovesTheRookAndReportsEightSquares) {
       {kBlack, 2, {4, 7, 2, 7, 3, 7, 0, 7}},
   };
   for (const auto& c : cases) {
-    Engine referee = CastlingPosition({});
+    Referee referee = CastlingPosition({});
     const int rank = c.side == kWhite ? 0 : 7;
     ASSERT_TRUE(referee.Erlaubt(4, int16_t(rank), int16_t(c.zx), int16_t(rank)));
     const auto played = Play(referee, 4, rank, c.zx, rank);
@@ -70,7 +70,7 @@ TEST(Castling, DoMoveMovesTheRookAndReportsEightSquares) {
 }
 
 TEST(Castling, RightsEndWhenKingOrRookMovesOrTheRookIsTaken) {
-  Engine referee = CastlingPosition({{6, 6, 3}});  // a white bishop on g7 eyes h8
+  Referee referee = CastlingPosition({{6, 6, 3}});  // a white bishop on g7 eyes h8
   Play(referee, 0, 0, 0, 3);  // Ra4: White's queen side is gone
   EXPECT_FALSE(referee.Erlaubt(4, 0, 2, 0));
   EXPECT_TRUE(referee.Erlaubt(4, 0, 6, 0));
@@ -78,7 +78,7 @@ TEST(Castling, RightsEndWhenKingOrRookMovesOrTheRookIsTaken) {
   EXPECT_FALSE(referee.CastleRight(kBlack, kKingSide));
   EXPECT_FALSE(referee.CastleRight(kBlack, kQueenSide));
 
-  Engine taken = CastlingPosition({{6, 6, 3}});
+  Referee taken = CastlingPosition({{6, 6, 3}});
   Play(taken, 6, 6, 7, 7);  // Bxh8 takes the rook on its corner
   EXPECT_FALSE(taken.CastleRight(kBlack, kKingSide));
   EXPECT_TRUE(taken.CastleRight(kBlack, kQueenSide));

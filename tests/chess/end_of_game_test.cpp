@@ -10,7 +10,7 @@ using test::Play;
 using test::PositionOf;
 
 TEST(EndOfGame, FoolsMateIsMate) {
-  Engine referee;
+  Referee referee;
   referee.ResetField();
   Play(referee, 5, 1, 5, 2);  // f3
   Play(referee, 4, 6, 4, 5);  // e6
@@ -26,7 +26,7 @@ TEST(EndOfGame, FoolsMateIsMate) {
 
 TEST(EndOfGame, StalemateWhenTheSideToMoveHasNoMoveAndIsNotInCheck) {
   // Black king a8; White king b6 and queen c5, which goes to c7.
-  Engine referee = PositionOf({{0, 7, -6}, {1, 5, 6}, {2, 4, 5}});
+  Referee referee = PositionOf({{0, 7, -6}, {1, 5, 6}, {2, 4, 5}});
   Play(referee, 2, 4, 2, 6);
   EXPECT_TRUE(referee.StaleMate());
   EXPECT_FALSE(referee.Mate());
@@ -35,7 +35,7 @@ TEST(EndOfGame, StalemateWhenTheSideToMoveHasNoMoveAndIsNotInCheck) {
 }
 
 TEST(EndOfGame, BareKingsAfterACaptureAreRemis) {
-  Engine referee = PositionOf({{4, 0, 6}, {4, 1, -4}, {4, 7, -6}});
+  Referee referee = PositionOf({{4, 0, 6}, {4, 1, -4}, {4, 7, -6}});
   const auto played = Play(referee, 4, 0, 4, 1);
   EXPECT_EQ(played.moveVal, kCaptureMove);
   EXPECT_TRUE(referee.Remis());
@@ -45,11 +45,11 @@ TEST(EndOfGame, BareKingsAfterACaptureAreRemis) {
 }
 
 TEST(EndOfGame, FlagsStayRaisedUntilANewObject) {
-  Engine referee = PositionOf({{4, 0, 6}, {4, 1, -4}, {4, 7, -6}});
+  Referee referee = PositionOf({{4, 0, 6}, {4, 1, -4}, {4, 7, -6}});
   Play(referee, 4, 0, 4, 1);
   referee.ResetField();
   EXPECT_TRUE(referee.Remis());
-  EXPECT_FALSE(Engine().GameOver());
+  EXPECT_FALSE(Referee().GameOver());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "chess/protocol.h"
 #include "platform/clock.h"
 #include "platform/record_file.h"
+#include "chess/referee.h"
 #include "tests/chess/link_fixture.h"
 
 namespace zv {
@@ -99,7 +100,13 @@ TEST_F(ProgramLink, OptionsGoToTheEngineAndComeBack) {
 TEST_F(ProgramLink, SearchFindsAMoveTheRefereeAllows) {
   link_.OptionString = "searchdepth=.125";  // one half-move: quick
   Open(1, 1);
-  link_.ResetField();
+  Referee referee;
+  referee.ResetField();
+  SquareTable squares;
+  CastleTable roch;
+  int16_t enPassant = 0;
+  referee.SendField(squares, roch, enPassant);
+  link_.GetField(squares, roch, enPassant);
   link_.StartMoveSearch();
   EXPECT_TRUE(link_.Searching());
   ASSERT_TRUE(WaitForCompletion(20));
@@ -111,8 +118,6 @@ TEST_F(ProgramLink, SearchFindsAMoveTheRefereeAllows) {
   link_.AbordMoveSearch();
   EXPECT_FALSE(link_.Searching());
 
-  Engine referee;
-  referee.ResetField();
   const auto move = protocol::DecodeMoveNumber(m);
   EXPECT_TRUE(referee.Erlaubt(int16_t(move.x), int16_t(move.y), int16_t(move.zx), int16_t(move.zy))) << m;
   const Lines lines = NewLogLines();

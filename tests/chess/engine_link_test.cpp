@@ -108,16 +108,5 @@ TEST_F(StandInLink, OptionsLetReplacesTheEntryAndGetReadsIt) {
   EXPECT_FLOAT_EQ(link_.Options("SEARCHDEPTH"), 0.625f);
 }
 
-TEST_F(StandInLink, CopiesCarryThePositionButNotTheLink) {
-  OpenOnRunningEngine(1);
-  link_.ResetField();
-  Engine copy = link_;
-  EXPECT_EQ(copy.Piece(4, 0), kKing);
-  copy.SetLog(nullptr);
-  copy.CloseEngine();  // a copy has no files open: nothing to close
-  Create("eng_out_1.dat", std::string("2") + char(99) + char(8));
-  EXPECT_EQ(link_.FoundMove(), 2147);  // the original's files are still open
-}
-
 }  // namespace
 }  // namespace zv

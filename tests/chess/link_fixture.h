@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chess/engine.h"
+#include "chess/engine_program_link.h"
 #include "platform/log_file.h"
 #include "tests/platform_files/temp_folder.h"
 
@@ -41,7 +41,7 @@ protected:
   }
 
   LogFile log_;
-  Engine link_;
+  EngineProgramLink link_;
   std::size_t seen_ = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "chess/engine.h"
+#include "chess/referee.h"
 
 namespace zv::test {
 
@@ -14,7 +14,7 @@ struct Placed {
 
 // A referee holding only the given pieces; castling rights as given by
 // (White king side, White queen side, Black king side, Black queen side).
-inline Engine PositionOf(const std::vector<Placed>& pieces, std::initializer_list<bool> rights = {},
+inline Referee PositionOf(const std::vector<Placed>& pieces, std::initializer_list<bool> rights = {},
                          int16_t enPassantFile = kNoEnPassant) {
   SquareTable squares{};
   for (const auto& p : pieces) squares[p.x][p.y] = static_cast<int16_t>(p.piece);
@@ -25,7 +25,7 @@ inline Engine PositionOf(const std::vector<Placed>& pieces, std::initializer_lis
   roch[0][0] = r[1] ? -1 : 0;
   roch[1][1] = r[2] ? -1 : 0;
   roch[1][0] = r[3] ? -1 : 0;
-  Engine referee;
+  Referee referee;
   referee.GetField(squares, roch, enPassantFile);
   return referee;
 }
@@ -35,7 +35,7 @@ struct Played {
   std::vector<int16_t> changed;
   int16_t moveVal = 0;
 };
-inline Played Play(Engine& referee, int x, int y, int zx, int zy) {
+inline Played Play(Referee& referee, int x, int y, int zx, int zy) {
   Played played;
   referee.DoMove(int16_t(x), int16_t(y), int16_t(zx), int16_t(zy), played.changed, played.moveVal);
   return played;

@@ -10,14 +10,14 @@ namespace {
 using test::Play;
 using test::PositionOf;
 
-Engine Started() {
-  Engine referee;
+Referee Started() {
+  Referee referee;
   referee.ResetField();
   return referee;
 }
 
 TEST(Referee, StartPositionAndTheFirstDoubleStep) {
-  Engine referee = Started();
+  Referee referee = Started();
   const int16_t backRank[8] = {4, 2, 3, 5, 6, 3, 2, 4};
   for (int x = 0; x < 8; ++x) {
     EXPECT_EQ(referee.Piece(x, 0), backRank[x]);
@@ -55,7 +55,7 @@ TEST(Referee, ErlaubtAnswersByPieceAndPath) {
       {4, 1, 4, -3, false},
   };
   for (const auto& c : cases) {
-    Engine referee = Started();
+    Referee referee = Started();
     EXPECT_EQ(referee.Erlaubt(int16_t(c.x), int16_t(c.y), int16_t(c.zx), int16_t(c.zy)), c.allowed)
         << c.x << "," << c.y << " -> " << c.zx << "," << c.zy;
   }
@@ -63,7 +63,7 @@ TEST(Referee, ErlaubtAnswersByPieceAndPath) {
 
 TEST(Referee, MovesThatLeaveTheOwnKingAttackedAreRefused) {
   // White king e1, knight e2 pinned by the black rook e8; black king g3.
-  Engine referee = PositionOf({{4, 0, 6}, {4, 1, 2}, {4, 7, -4}, {6, 2, -6}});
+  Referee referee = PositionOf({{4, 0, 6}, {4, 1, 2}, {4, 7, -4}, {6, 2, -6}});
   EXPECT_FALSE(referee.Erlaubt(4, 1, 2, 2));  // the pinned knight
   EXPECT_FALSE(referee.Erlaubt(4, 0, 5, 1));  // next to the black king
   EXPECT_TRUE(referee.Erlaubt(4, 0, 3, 0));
@@ -73,13 +73,13 @@ TEST(Referee, MovesThatLeaveTheOwnKingAttackedAreRefused) {
 }
 
 TEST(Referee, EnPassantRightAfterTheDoubleStepOnly) {
-  Engine referee;
+  Referee referee;
   referee.ResetField();
   Play(referee, 4, 1, 4, 3);  // e4
   Play(referee, 0, 6, 0, 5);  // a6
   Play(referee, 4, 3, 4, 4);  // e5
   Play(referee, 3, 6, 3, 4);  // d5
-  Engine later = referee;
+  Referee later = referee;
   ASSERT_TRUE(referee.Erlaubt(4, 4, 3, 5));
   const auto played = Play(referee, 4, 4, 3, 5);
   EXPECT_EQ(played.moveVal, kEnPassantMove);
@@ -94,7 +94,7 @@ TEST(Referee, EnPassantRightAfterTheDoubleStepOnly) {
 
 TEST(Referee, BlackTakesEnPassantOnRankTwo) {
   // Black pawn d4, White pawn arriving on e4 from e2.
-  Engine referee = PositionOf({{4, 0, 6}, {4, 7, -6}, {3, 3, -1}, {4, 1, 1}});
+  Referee referee = PositionOf({{4, 0, 6}, {4, 7, -6}, {3, 3, -1}, {4, 1, 1}});
   Play(referee, 4, 1, 4, 3);
   ASSERT_TRUE(referee.Erlaubt(3, 3, 4, 2));
   const auto played = Play(referee, 3, 3, 4, 2);
@@ -115,7 +115,7 @@ TEST(Referee, PawnsPromoteOnlyToQueens) {
       {7, 1, 6, 0, -5, kCaptureMove}, // Black, capturing the knight on g1
   };
   for (const auto& c : cases) {
-    Engine referee = PositionOf({{4, 0, 6}, {4, 7, -6}, {0, 6, 1}, {1, 7, -2}, {7, 1, -1}, {6, 0, 2}});
+    Referee referee = PositionOf({{4, 0, 6}, {4, 7, -6}, {0, 6, 1}, {1, 7, -2}, {7, 1, -1}, {6, 0, 2}});
     ASSERT_TRUE(referee.Erlaubt(int16_t(c.x), int16_t(c.y), int16_t(c.zx), int16_t(c.zy)));
     const auto played = Play(referee, c.x, c.y, c.zx, c.zy);
     EXPECT_EQ(referee.Piece(c.zx, c.zy), c.queen);
@@ -131,7 +131,7 @@ TEST(Referee, DoMoveOfNothingChangesNothing) {
     int x, y, zx, zy;
   } cases[] = {{4, 4, 4, 5}, {4, 0, 4, 0}, {4, 1, 4, 8}, {-2, 0, 0, 0}};
   for (const auto& c : cases) {
-    Engine referee;
+    Referee referee;
     referee.ResetField();
     const auto played = Play(referee, c.x, c.y, c.zx, c.zy);
     EXPECT_EQ(played.changed, (std::vector<int16_t>{int16_t(c.x), int16_t(c.y), int16_t(c.zx), int16_t(c.zy)}));
@@ -144,7 +144,7 @@ TEST(Referee, DoMoveOfNothingChangesNothing) {
 }
 
 TEST(Referee, SendFieldAndGetFieldCopyThePositionAndTheTransferTable) {
-  Engine referee;
+  Referee referee;
   referee.ResetField();
   Play(referee, 7, 1, 7, 3);  // h4
   Play(referee, 0, 6, 0, 4);  // a5
@@ -158,7 +158,7 @@ TEST(Referee, SendFieldAndGetFieldCopyThePositionAndTheTransferTable) {
   EXPECT_EQ(roch, (CastleTable{{{-1, 0}, {-1, -1}}}));  // [White, Black][queen, king]
   EXPECT_EQ(enPassant, kNoEnPassant);
 
-  Engine copy;
+  Referee copy;
   copy.GetField(squares, roch, 3);
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y) EXPECT_EQ(copy.Piece(x, y), referee.Piece(x, y));

@@ -36,11 +36,11 @@ TEST_F(BoardMarks, CursorColourTellsWhatEnterWouldDo) {
   };
   for (const Case& c : cases) {
     f.Mode = 1;
-    f.HasSelection = c.select;
-    f.SelectedX = 4;
-    f.SelectedY = 1;
-    f.CursorX = static_cast<int16_t>(c.cursorX);
-    f.CursorY = static_cast<int16_t>(c.cursorY);
+    f.Cursor.HasSelection = c.select;
+    f.Cursor.SelectedX = 4;
+    f.Cursor.SelectedY = 1;
+    f.Cursor.X = static_cast<int16_t>(c.cursorX);
+    f.Cursor.Y = static_cast<int16_t>(c.cursorY);
     f.MouseMoves = false;  // the pointer must not move the cursor
     Passes(1);
     std::set<std::string> drawn = DrawnTextures();

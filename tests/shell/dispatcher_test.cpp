@@ -9,11 +9,11 @@ using Dispatcher = ShellFolderTest;
 
 TEST_F(Dispatcher, TwoCommandsRunInOrder) {
   Form1& f = MakeForm();
-  f.SetViewWhite();
-  f.Speed = 3;
+  f.View.SetViewWhite();
+  f.View.Speed = 3;
   f.ExecuteCommand("ResetView SetMenu_Exit");
-  EXPECT_EQ(f.ViewY, 2);
-  EXPECT_EQ(f.Speed, 0);
+  EXPECT_EQ(f.View.ViewY, 2);
+  EXPECT_EQ(f.View.Speed, 0);
   EXPECT_EQ(f.Mode, 2);
   ASSERT_TRUE(f.Menu);
   EXPECT_EQ(f.Menu->Caption(), "exit");
@@ -100,15 +100,15 @@ TEST_F(Dispatcher, EngineCommandsReachBothLinksInOrder) {
 TEST_F(Dispatcher, ViewPresetsAndResetOptions) {
   Form1& f = MakeForm();
   f.ExecuteCommand("SetViewBlack");
-  EXPECT_EQ(f.ViewAlpha, 180);
-  EXPECT_FLOAT_EQ(f.ViewZ, 12.550421714782715f);
+  EXPECT_EQ(f.View.ViewAlpha, 180);
+  EXPECT_FLOAT_EQ(f.View.ViewZ, 12.550421714782715f);
   f.GameSpeed = 0.5f;
-  f.MouseCamera = false;
+  f.View.MouseCamera = false;
   f.MouseMoves = false;
   f.SetSetting("MouseSensitivity", 1);
   f.ExecuteCommand("ResetOptions");
   EXPECT_EQ(f.GameSpeed, 0.01f);
-  EXPECT_TRUE(f.MouseCamera);
+  EXPECT_TRUE(f.View.MouseCamera);
   EXPECT_TRUE(f.MouseMoves);
   EXPECT_NEAR(f.GetSetting("mousesensitivity"), 0.5, 1e-5);
 }

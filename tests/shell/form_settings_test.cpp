@@ -44,11 +44,11 @@ TEST_F(FormSettings, NoSoundCheckBoxSilencesAndRestores) {
   EXPECT_EQ(f.GetSetting("nosound"), 0);  // a check box bound to it starts unticked
   f.SetSetting("soundvolume", 0.5f);
   f.SetSetting("nosound", 1);
-  EXPECT_EQ(f.VolumeLong(), -10000);
+  EXPECT_EQ(f.Sound.VolumeLong(), -10000);
   EXPECT_EQ(f.GetSetting("soundvolume"), 0);
   EXPECT_EQ(f.GetSetting("nosound"), -1);
   f.SetSetting("nosound", 0);
-  EXPECT_EQ(f.VolumeLong(), -1000);
+  EXPECT_EQ(f.Sound.VolumeLong(), -1000);
 }
 
 TEST_F(FormSettings, ArmyChoiceWaitsForChkArmyChange) {

@@ -31,30 +31,30 @@ TEST_F(GameFlow, EnterSelectsOwnPiecesOnlyAndDropsOnSameOrIllegalTarget) {
       {6, 2, false},  // g3 is no knight move: dropped
   };
   for (const Step& s : steps) {
-    f.CursorX = static_cast<int16_t>(s.x);
-    f.CursorY = static_cast<int16_t>(s.y);
+    f.Cursor.X = static_cast<int16_t>(s.x);
+    f.Cursor.Y = static_cast<int16_t>(s.y);
     f.EnterOnBoard();
-    EXPECT_EQ(f.HasSelection, s.selectedAfter) << s.x << "," << s.y;
+    EXPECT_EQ(f.Cursor.HasSelection, s.selectedAfter) << s.x << "," << s.y;
   }
-  EXPECT_EQ(f.SideToMove, 1);
+  EXPECT_EQ(f.Game.SideToMove(), 1);
   EXPECT_FALSE(f.AnyFigureBusy());
-  f.CursorX = -1;  // off the board
+  f.Cursor.X = -1;  // off the board
   f.EnterOnBoard();
-  EXPECT_FALSE(f.HasSelection);
+  EXPECT_FALSE(f.Cursor.HasSelection);
 }
 
 TEST_F(GameFlow, CaptureRecordsPairAttackerAndVictim) {
   Form1& f = NewGame();
   Play(4, 1, 4, 3);  // e4
   Play(3, 6, 3, 4);  // d5
-  f.CursorX = 4;
-  f.CursorY = 3;
+  f.Cursor.X = 4;
+  f.Cursor.Y = 3;
   f.EnterOnBoard();
-  f.CursorX = 3;
-  f.CursorY = 4;
+  f.Cursor.X = 3;
+  f.Cursor.Y = 4;
   f.EnterOnBoard();  // exd5
-  const zv::AnimationRecord& attacker = f.Records.At(4, 3);
-  const zv::AnimationRecord& victim = f.Records.At(3, 4);
+  const zv::AnimationRecord& attacker = f.Figures.Records.At(4, 3);
+  const zv::AnimationRecord& victim = f.Figures.Records.At(3, 4);
   EXPECT_EQ(attacker.Mode, zv::kModeCapture);
   EXPECT_EQ(attacker.PartnerX, 3);
   EXPECT_EQ(attacker.PartnerY, 4);
@@ -63,8 +63,8 @@ TEST_F(GameFlow, CaptureRecordsPairAttackerAndVictim) {
   EXPECT_EQ(victim.PartnerX, 4);
   EXPECT_EQ(victim.PartnerY, 3);
   EXPECT_EQ(victim.Commands, "start,gothit1(0),gothit2(0)");
-  EXPECT_EQ(f.Displayed[3][4], -1);  // the board still shows the position before
-  EXPECT_EQ(f.SideToMove, -1);
+  EXPECT_EQ(f.Game.Shown()[3][4], -1);  // the board still shows the position before
+  EXPECT_EQ(f.Game.SideToMove(), -1);
 }
 
 TEST_F(GameFlow, EnPassantVictimStandsOnTheAttackersRowAndTargetColumn) {
@@ -73,20 +73,20 @@ TEST_F(GameFlow, EnPassantVictimStandsOnTheAttackersRowAndTargetColumn) {
   Play(0, 6, 0, 5);  // a6
   Play(4, 3, 4, 4);  // e5
   Play(3, 6, 3, 4);  // d5
-  f.CursorX = 4;
-  f.CursorY = 4;
+  f.Cursor.X = 4;
+  f.Cursor.Y = 4;
   f.EnterOnBoard();
-  f.CursorX = 3;
-  f.CursorY = 5;
+  f.Cursor.X = 3;
+  f.Cursor.Y = 5;
   f.EnterOnBoard();  // exd6 en passant
-  EXPECT_EQ(f.Records.At(4, 4).Mode, zv::kModeEnPassant);
-  EXPECT_EQ(f.Records.At(4, 4).PartnerX, 3);
-  EXPECT_EQ(f.Records.At(4, 4).PartnerY, 4);
-  EXPECT_EQ(f.Records.At(3, 4).Mode, zv::kModeVictim);
-  EXPECT_EQ(f.Records.At(3, 5).Mode, zv::kModeAtRest);
+  EXPECT_EQ(f.Figures.Records.At(4, 4).Mode, zv::kModeEnPassant);
+  EXPECT_EQ(f.Figures.Records.At(4, 4).PartnerX, 3);
+  EXPECT_EQ(f.Figures.Records.At(4, 4).PartnerY, 4);
+  EXPECT_EQ(f.Figures.Records.At(3, 4).Mode, zv::kModeVictim);
+  EXPECT_EQ(f.Figures.Records.At(3, 5).Mode, zv::kModeAtRest);
   for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
-  EXPECT_EQ(f.Displayed[3][4], 0);
-  EXPECT_EQ(f.Displayed[3][5], 1);
+  EXPECT_EQ(f.Game.Shown()[3][4], 0);
+  EXPECT_EQ(f.Game.Shown()[3][5], 1);
 }
 
 TEST_F(GameFlow, CastlingGivesKingAndRookOneStepEach) {
@@ -97,20 +97,20 @@ TEST_F(GameFlow, CastlingGivesKingAndRookOneStepEach) {
   Play(1, 7, 2, 5);
   Play(5, 0, 2, 3);
   Play(6, 7, 5, 5);
-  f.CursorX = 4;
-  f.CursorY = 0;
+  f.Cursor.X = 4;
+  f.Cursor.Y = 0;
   f.EnterOnBoard();
-  f.CursorX = 6;
+  f.Cursor.X = 6;
   f.EnterOnBoard();  // O-O
-  EXPECT_EQ(f.Records.At(4, 0).Mode, zv::kModeCastling);
-  EXPECT_EQ(f.Records.At(4, 0).Commands, "rochade(1)");
-  EXPECT_EQ(f.Records.At(4, 0).PartnerX, 7);
-  EXPECT_EQ(f.Records.At(7, 0).Mode, zv::kModeCastling);
-  EXPECT_EQ(f.Records.At(7, 0).Commands, "rochade(1)");
-  EXPECT_EQ(f.Records.At(7, 0).PartnerX, 4);
+  EXPECT_EQ(f.Figures.Records.At(4, 0).Mode, zv::kModeCastling);
+  EXPECT_EQ(f.Figures.Records.At(4, 0).Commands, "rochade(1)");
+  EXPECT_EQ(f.Figures.Records.At(4, 0).PartnerX, 7);
+  EXPECT_EQ(f.Figures.Records.At(7, 0).Mode, zv::kModeCastling);
+  EXPECT_EQ(f.Figures.Records.At(7, 0).Commands, "rochade(1)");
+  EXPECT_EQ(f.Figures.Records.At(7, 0).PartnerX, 4);
   for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
-  EXPECT_EQ(f.Displayed[6][0], 6);
-  EXPECT_EQ(f.Displayed[5][0], 4);
+  EXPECT_EQ(f.Game.Shown()[6][0], 6);
+  EXPECT_EQ(f.Game.Shown()[5][0], 4);
   std::vector<std::string> log = LogTexts();
   EXPECT_EQ(log.back(), "Move e1g1");  // castling logged as the king's move
 }
@@ -126,7 +126,7 @@ TEST_F(GameFlow, PromotionShowsTheQueenWhenTheAnimationEnds) {
   Play(6, 5, 6, 6);
   Play(0, 5, 0, 4);
   Play(6, 6, 7, 7);  // gxh8=Q
-  EXPECT_EQ(f.Displayed[7][7], 5);
+  EXPECT_EQ(f.Game.Shown()[7][7], 5);
 }
 
 TEST_F(GameFlow, DisplayedBoardChangesOnlyWhenBothPartnersAreDone) {
@@ -136,24 +136,24 @@ TEST_F(GameFlow, DisplayedBoardChangesOnlyWhenBothPartnersAreDone) {
   Play(4, 1, 4, 3);
   Play(3, 6, 3, 4);
   white.instant = black->instant = false;
-  f.CursorX = 4;
-  f.CursorY = 3;
+  f.Cursor.X = 4;
+  f.Cursor.Y = 3;
   f.EnterOnBoard();
-  f.CursorX = 3;
-  f.CursorY = 4;
+  f.Cursor.X = 3;
+  f.Cursor.Y = 4;
   f.EnterOnBoard();
   white.framesPerStep = 2;
   black->framesPerStep = 30;  // the victim is much slower
   int passes = 0;
   while (f.AnyFigureBusy() && passes < 1000) {
-    EXPECT_EQ(f.Displayed[3][4], -1) << "refreshed before the victim finished";
+    EXPECT_EQ(f.Game.Shown()[3][4], -1) << "refreshed before the victim finished";
     f.DrawFigures();
     ++passes;
   }
   EXPECT_FALSE(f.AnyFigureBusy());
   EXPECT_GT(passes, 60);  // the attacker waited for the victim twice
-  EXPECT_EQ(f.Displayed[3][4], 1);
-  EXPECT_EQ(f.Displayed[4][3], 0);
+  EXPECT_EQ(f.Game.Shown()[3][4], 1);
+  EXPECT_EQ(f.Game.Shown()[4][3], 0);
 }
 
 TEST_F(GameFlow, MateMenuAfterTheLastAnimationAndANewGameIsPlayable) {
@@ -161,11 +161,11 @@ TEST_F(GameFlow, MateMenuAfterTheLastAnimationAndANewGameIsPlayable) {
   Play(5, 1, 5, 2);  // f3
   Play(4, 6, 4, 4);  // e5
   Play(6, 1, 6, 3);  // g4
-  f.CursorX = 3;
-  f.CursorY = 7;
+  f.Cursor.X = 3;
+  f.Cursor.Y = 7;
   f.EnterOnBoard();
-  f.CursorX = 7;
-  f.CursorY = 3;
+  f.Cursor.X = 7;
+  f.Cursor.Y = 3;
   f.EnterOnBoard();  // Qh4#
   EXPECT_NE(f.Mode, 2);  // not before the animation ends
   for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
@@ -173,16 +173,16 @@ TEST_F(GameFlow, MateMenuAfterTheLastAnimationAndANewGameIsPlayable) {
   ASSERT_TRUE(f.Menu);
   EXPECT_EQ(f.Menu->Caption(), "matt");
   f.Mode = 1;
-  f.CursorX = 4;
-  f.CursorY = 1;
+  f.Cursor.X = 4;
+  f.Cursor.Y = 1;
   f.EnterOnBoard();  // after mate: the menu again, no selection
   EXPECT_EQ(f.Mode, 2);
-  EXPECT_FALSE(f.HasSelection);
+  EXPECT_FALSE(f.Cursor.HasSelection);
   f.ExecuteCommand("ResetGame");
   f.Mode = 1;
   Play(4, 1, 4, 3);
-  EXPECT_EQ(f.Displayed[4][3], 1);
-  EXPECT_EQ(f.SideToMove, -1);
+  EXPECT_EQ(f.Game.Shown()[4][3], 1);
+  EXPECT_EQ(f.Game.SideToMove(), -1);
   EXPECT_EQ(f.Mode, 1);
 }
 
@@ -191,10 +191,10 @@ TEST_F(GameFlow, KeysWaitWhileAFigureIsBusy) {
   FakeArmy& white = FakeArmies();
   white.instant = false;
   white.framesPerStep = 3;
-  f.CursorX = 4;
-  f.CursorY = 1;
+  f.Cursor.X = 4;
+  f.Cursor.Y = 1;
   f.EnterOnBoard();
-  f.CursorY = 3;
+  f.Cursor.Y = 3;
   f.EnterOnBoard();
   ASSERT_TRUE(f.AnyFigureBusy());
   platform.QueueKey(32);  // space: back to the free view
@@ -210,18 +210,18 @@ TEST_F(GameFlow, ClicksEnterMovesOnlyWhenMouseMovesIsOn) {
   static FakeMouseDevice mouse;
   InitInput(mouse);
   Form1& f = NewGame();
-  f.MouseCamera = false;  // edge turning would hold the pitch within 45 degrees
-  f.SetView(4.5f, 2, -0.5f, 0, -90);  // the screen's centre is over e2
+  f.View.MouseCamera = false;  // edge turning would hold the pitch within 45 degrees
+  f.View.SetView(4.5f, 2, -0.5f, 0, -90);  // the screen's centre is over e2
   for (bool on : {false, true}) {
     f.MouseMoves = on;
     f.Mode = 1;
     mouse.Press(0, 1000);
     mouse.Release(0, 1100);
     Passes(3);
-    EXPECT_EQ(f.HasSelection, on) << f.CursorX << "," << f.CursorY << " mode " << f.Mode;
+    EXPECT_EQ(f.Cursor.HasSelection, on) << f.Cursor.X << "," << f.Cursor.Y << " mode " << f.Mode;
   }
-  EXPECT_EQ(f.CursorX, 4);
-  EXPECT_EQ(f.CursorY, 1);
+  EXPECT_EQ(f.Cursor.X, 4);
+  EXPECT_EQ(f.Cursor.Y, 1);
   static FakeMouseDevice still;  // the mouse outlives the test
   InitInput(still);
 }
@@ -239,8 +239,8 @@ TEST_F(GameFlow, EngineMoveIsPlayedLikeAPlayersMove) {
   EXPECT_EQ(ReadFile("eng_out_1.dat").substr(0, 1), "0");
   Passes(1);  // the queued Enter
   for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) Passes(1);
-  EXPECT_EQ(f.Displayed[4][3], 1);
-  EXPECT_EQ(f.SideToMove, -1);
+  EXPECT_EQ(f.Game.Shown()[4][3], 1);
+  EXPECT_EQ(f.Game.SideToMove(), -1);
 }
 
 TEST_F(GameFlow, EscapeAndTabWhileAnEngineThinks) {

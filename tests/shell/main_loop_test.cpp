@@ -46,11 +46,11 @@ TEST_F(MainLoop, TwoKeysOfOneFrameAreHandledInTwoPasses) {
   platform.QueueKey(39);  // right
   platform.QueueKey(39);
   Passes(1);  // the events arrive at the end of the pass
-  EXPECT_EQ(f.CursorX, 0);
+  EXPECT_EQ(f.Cursor.X, 0);
   Passes(1);
-  EXPECT_EQ(f.CursorX, 1);
+  EXPECT_EQ(f.Cursor.X, 1);
   Passes(1);
-  EXPECT_EQ(f.CursorX, 2);
+  EXPECT_EQ(f.Cursor.X, 2);
 }
 
 TEST_F(MainLoop, FreeViewKeys) {
@@ -64,7 +64,7 @@ TEST_F(MainLoop, FreeViewKeys) {
   for (const Case& c : cases) {
     f.Menu.reset();
     f.Mode = 0;
-    f.SetViewWhite();
+    f.View.SetViewWhite();
     platform.QueueKey(c.key);
     Passes(2);
     EXPECT_EQ(f.Mode, c.mode) << c.key;
@@ -73,7 +73,7 @@ TEST_F(MainLoop, FreeViewKeys) {
       EXPECT_EQ(f.Menu->Caption(), c.menu);
     }
   }
-  EXPECT_EQ(f.ViewY, 7.2495832f);  // "M" shows the menu without touching the view
+  EXPECT_EQ(f.View.ViewY, 7.2495832f);  // "M" shows the menu without touching the view
 }
 
 TEST_F(MainLoop, PointerIsLoggedInMenusOnlyWhenItMoves) {
@@ -140,8 +140,8 @@ TEST_F(MainLoop, StartUpShowsTheIntroductionAndResetsTheOptions) {
   ASSERT_TRUE(f.Menu);
   EXPECT_EQ(f.Menu->Caption(), "introduction");
   EXPECT_EQ(f.GameSpeed, 0.01f);
-  EXPECT_EQ(f.ViewZ, -6);
-  EXPECT_EQ(f.Displayed[4][0], 6);
+  EXPECT_EQ(f.View.ViewZ, -6);
+  EXPECT_EQ(f.Game.Shown()[4][0], 6);
   EXPECT_EQ(ReadFile("eng_io.dat"), "");  // the exchange files of earlier runs are gone
   EXPECT_EQ(calls, (std::vector<std::string>{"OpenEngine 1 -1", "OpenEngine -1 -1"}));
   std::vector<std::string> log = LogTexts();

@@ -122,12 +122,12 @@ FakeArmy& ShellFolderTest::FakeArmies(FakeArmy** black) {
 
 void ShellFolderTest::Play(int fx, int fy, int tx, int ty) {
   Form1& f = *form;
-  f.CursorX = static_cast<int16_t>(fx);
-  f.CursorY = static_cast<int16_t>(fy);
+  f.Cursor.X = static_cast<int16_t>(fx);
+  f.Cursor.Y = static_cast<int16_t>(fy);
   f.EnterOnBoard();
-  ASSERT_TRUE(f.HasSelection) << "nothing selected on " << fx << "," << fy;
-  f.CursorX = static_cast<int16_t>(tx);
-  f.CursorY = static_cast<int16_t>(ty);
+  ASSERT_TRUE(f.Cursor.HasSelection) << "nothing selected on " << fx << "," << fy;
+  f.Cursor.X = static_cast<int16_t>(tx);
+  f.Cursor.Y = static_cast<int16_t>(ty);
   f.EnterOnBoard();
   for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
   ASSERT_FALSE(f.AnyFigureBusy());

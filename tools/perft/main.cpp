@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   for (const auto& move : AllowedMoves(position)) lines.push_back(MoveText(position, move));
   std::sort(lines.begin(), lines.end());
   for (const auto& line : lines) std::printf("%s\n", line.c_str());
-  const Engine& referee = position.referee;
+  const Referee& referee = position.referee;
   std::printf("mate=%d stalemate=%d remis=%d\n", referee.Mate() ? 1 : 0, referee.StaleMate() ? 1 : 0,
               referee.Remis() ? 1 : 0);
   return 0;

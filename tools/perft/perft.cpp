@@ -13,7 +13,7 @@ PerftPosition StartPosition() {
 
 std::vector<CoordinateMove> AllowedMoves(PerftPosition& position) {
   std::vector<CoordinateMove> moves;
-  Engine& referee = position.referee;
+  Referee& referee = position.referee;
   for (int16_t x = 0; x < 8; ++x)
     for (int16_t y = 0; y < 8; ++y) {
       if (SignOf(referee.Piece(x, y)) != position.sideToMove) continue;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chess/engine.h"
+#include "chess/referee.h"
 
 namespace zv {
 
@@ -19,7 +19,7 @@ struct CoordinateMove {
 
 // A referee position together with the side to move.
 struct PerftPosition {
-  Engine referee;
+  Referee referee;
   int16_t sideToMove = kWhite;
 };
 

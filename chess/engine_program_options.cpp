@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "chess/engine.h"
-#include "chess/engine_link_wait.h"
+#include "chess/engine_program_link.h"
+#include "chess/bounded_wait.h"
 #include "chess/protocol.h"
 #include "text/line_io.h"
 #include "text/text.h"
@@ -32,7 +32,7 @@ std::string SingleText(float value) {
 
 }  // namespace
 
-float Engine::Options(const std::string& Bezeichnung) const {
+float EngineProgramLink::Options(const std::string& Bezeichnung) const {
   const std::string name = Lower(Bezeichnung);
   const auto found = name.empty() ? std::string::npos : OptionString.find(name);
   if (found == std::string::npos) return 0;
@@ -41,7 +41,7 @@ float Engine::Options(const std::string& Bezeichnung) const {
   return static_cast<float>(NumberAtStart(OptionString.substr(equals + 1)));
 }
 
-void Engine::Options(const std::string& Bezeichnung, float Wert) {
+void EngineProgramLink::Options(const std::string& Bezeichnung, float Wert) {
   Log("Engine.Options [Property Let] " + SideText() + " [" + Bezeichnung + "=" + SingleText(Wert) + "]");
   const std::string name = Lower(Bezeichnung);
   std::string t = " " + Lower(ReplacePairs(CollapseSpaces(OptionString), {" =", "=", "= ", "="})) + " ";
@@ -53,7 +53,7 @@ void Engine::Options(const std::string& Bezeichnung, float Wert) {
   Log("  [Options: Property Let] OK");
 }
 
-void Engine::WriteOptions() {
+void EngineProgramLink::WriteOptions() {
   Log("Engine.WriteOptions " + SideText());
   AbordMoveSearch();
   for (int attempt = 1; attempt <= kTries; ++attempt) {
@@ -72,7 +72,7 @@ void Engine::WriteOptions() {
   Log("  [WriteOptions] !!Canceled");
 }
 
-void Engine::LoadOptions() {
+void EngineProgramLink::LoadOptions() {
   Log("Engine.LoadOptions " + SideText());
   OptionString.clear();
   WriteOptions();

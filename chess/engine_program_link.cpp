@@ -1,10 +1,10 @@
-// The link role of Engine: starting and ending the engine program, holding
+// The engine link: starting and ending the engine program, holding
 // it, starting searches and reading progress and the found move, all
 // through the shared files of the game folder.
 #include <cstdio>
 
-#include "chess/engine.h"
-#include "chess/engine_link_wait.h"
+#include "chess/engine_program_link.h"
+#include "chess/bounded_wait.h"
 #include "chess/protocol.h"
 #include "platform/clock.h"
 #include "platform/record_file_name.h"
@@ -20,25 +20,25 @@ constexpr int kTries = 11;
 
 }  // namespace
 
-std::string Engine::SideText() const { return NumText(Side); }
+std::string EngineProgramLink::SideText() const { return NumText(Side); }
 
-void Engine::Log(const std::string& text) {
+void EngineProgramLink::Log(const std::string& text) {
   if (log_) log_->Write(text);
 }
 
-void Engine::LogChanged(std::string& last, const std::string& text) {
+void EngineProgramLink::LogChanged(std::string& last, const std::string& text) {
   if (text == last) return;
   last = text;
   Log(text);
 }
 
-void Engine::WriteHold(float value) { link_.signalFile.PutSingle(protocol::HoldRecord(Side), value); }
+void EngineProgramLink::WriteHold(float value) { link_.signalFile.PutSingle(protocol::HoldRecord(Side), value); }
 
-char Engine::AnswerStatus() { return link_.answerFile.GetCharAt(protocol::kStatusByte); }
+char EngineProgramLink::AnswerStatus() { return link_.answerFile.GetCharAt(protocol::kStatusByte); }
 
-char Engine::Presence() { return link_.commandFile.GetCharAt(protocol::kPresenceByte); }
+char EngineProgramLink::Presence() { return link_.commandFile.GetCharAt(protocol::kPresenceByte); }
 
-bool Engine::OpenEngine(int16_t Spl, int16_t Index) {
+bool EngineProgramLink::OpenEngine(int16_t Spl, int16_t Index) {
   Side = Spl;
   if (Index >= 0) EngineIndex = Index;
   const std::string s = SideText();
@@ -86,7 +86,7 @@ bool Engine::OpenEngine(int16_t Spl, int16_t Index) {
   return true;
 }
 
-void Engine::CloseEngine() {
+void EngineProgramLink::CloseEngine() {
   Log("Engine.CloseEngine " + SideText());
   if (Presence() != protocol::kPresent) {
     link_.CloseFiles();
@@ -103,7 +103,13 @@ void Engine::CloseEngine() {
   if (link_.program.Started() && !link_.program.WaitFor(ended ? 1.0 : 2.0)) link_.program.Kill();
 }
 
-void Engine::StartMoveSearch() {
+void EngineProgramLink::GetField(const SquareTable& SpielFeld, const CastleTable& Roch, int16_t Enpass) {
+  squares_ = SpielFeld;
+  castling_ = Roch;
+  enPassantFile_ = Enpass;
+}
+
+void EngineProgramLink::StartMoveSearch() {
   Log("Engine.StartMoveSearch " + SideText());
   if (Presence() != protocol::kPresent) {
     Log("  !Fehler [not opened]");
@@ -114,18 +120,14 @@ void Engine::StartMoveSearch() {
   Log("  -> OK");
 }
 
-void Engine::StartSearch() {
+void EngineProgramLink::StartSearch() {
   Log("Engine.StartSearch [Private] " + SideText());
-  SquareTable squares;
-  CastleTable roch;
-  int16_t enPassant;
-  SendField(squares, roch, enPassant);
   protocol::Position position;
   for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) position.squares[x][y] = static_cast<int8_t>(squares[x][y]);
+    for (int y = 0; y < 8; ++y) position.squares[x][y] = static_cast<int8_t>(squares_[x][y]);
   for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j) position.castling[i][j] = roch[i][j] != 0;
-  position.enPassantFile = enPassant;
+    for (int j = 0; j < 2; ++j) position.castling[i][j] = castling_[i][j] != 0;
+  position.enPassantFile = enPassantFile_;
   const std::string command = protocol::MoveCommandText(Side, position);
 
   lastProgressLine_.clear();
@@ -136,7 +138,7 @@ void Engine::StartSearch() {
     WriteHold(0);
     if (WaitUntil([&] { return AnswerStatus() != protocol::kIdle; }, waitSeconds_)) {
       Log("  -> OK");
-      SetSearching(true);
+      searching_ = true;
       return;
     }
     Log("  !Fehler");
@@ -144,14 +146,14 @@ void Engine::StartSearch() {
   Log("  !!Canceled");
 }
 
-void Engine::AbordMoveSearch() {
+void EngineProgramLink::AbordMoveSearch() {
   Log("Engine.AbordMoveSearch " + SideText());
   for (int attempt = 1; attempt <= kTries; ++attempt) {
     WriteHold(1);
     SleepSeconds(waitSeconds_);
     if (WaitUntil([&] { return AnswerStatus() == protocol::kIdle; }, waitSeconds_)) {
       Log("  [AbordMoveSearch] OK");
-      SetSearching(false);
+      searching_ = false;
       return;
     }
     Log("  [AbordMoveSearch] !Fehler");
@@ -159,14 +161,14 @@ void Engine::AbordMoveSearch() {
   Log("  [AbordMoveSearch] !!Canceled");
 }
 
-float Engine::SearchProgress() {
+float EngineProgramLink::SearchProgress() {
   link_.answerFile.Seek(protocol::kAnswerByte);
   const double progress = NumberAtStart(ReadLine(link_.answerFile));
   LogChanged(lastProgressLine_, "Engine.SearchProgress=" + NumText(progress));
   return static_cast<float>(Clamp(progress, 0.001, 1));
 }
 
-bool Engine::MoveSearchCompleted() {
+bool EngineProgramLink::MoveSearchCompleted() {
   if (!Searching()) return false;
   const char status = AnswerStatus();
   const bool done = status == protocol::kDone;
@@ -176,7 +178,7 @@ bool Engine::MoveSearchCompleted() {
   return done;
 }
 
-int16_t Engine::FoundMove() {
+int16_t EngineProgramLink::FoundMove() {
   Log("Engine.FoundMove " + SideText());
   const uint8_t low = link_.answerFile.GetByteAt(protocol::kAnswerByte);
   const uint8_t high = link_.answerFile.GetByteAt(protocol::kAnswerByte + 1);
@@ -185,6 +187,6 @@ int16_t Engine::FoundMove() {
   return static_cast<int16_t>(m);
 }
 
-void Engine::MoveTaken() { link_.answerFile.PutCharAt(protocol::kStatusByte, protocol::kIdle); }
+void EngineProgramLink::MoveTaken() { link_.answerFile.PutCharAt(protocol::kStatusByte, protocol::kIdle); }
 
 }  // namespace zv

@@ -1,12 +1,12 @@
-// The referee role of Engine: start position, move legality, playing moves
-// and the end-of-game flags.
+// The referee: start position, move legality, playing moves and the
+// end-of-game flags.
 #include <cstdlib>
 
-#include "chess/engine.h"
+#include "chess/referee.h"
 
 namespace zv {
 
-void Engine::ResetField() {
+void Referee::ResetField() {
   static constexpr int16_t kBackRank[8] = {kRook, kKnight, kBishop, kQueen, kKing, kBishop, kKnight, kRook};
   for (int x = 0; x < 8; ++x) {
     Board(x, 0) = kBackRank[x];
@@ -20,13 +20,13 @@ void Engine::ResetField() {
   EnPassantFile = kNoEnPassant;
 }
 
-bool Engine::Erlaubt(int16_t x, int16_t y, int16_t zx, int16_t zy) {
+bool Referee::Erlaubt(int16_t x, int16_t y, int16_t zx, int16_t zy) {
   if (!OnBoard(x, y) || !OnBoard(zx, zy)) return false;
   Side = static_cast<int16_t>(SignOf(Board(x, y)));
   return MoveAllowedOn(Board, CastleRights, EnPassantFile, x, y, zx, zy);
 }
 
-void Engine::DoMove(int16_t x, int16_t y, int16_t zx, int16_t zy, std::vector<int16_t>& Changed,
+void Referee::DoMove(int16_t x, int16_t y, int16_t zx, int16_t zy, std::vector<int16_t>& Changed,
                     int16_t& MoveVal) {
   Changed.assign({x, y, zx, zy});
   MoveVal = kPlainMove;
@@ -76,13 +76,13 @@ void Engine::DoMove(int16_t x, int16_t y, int16_t zx, int16_t zy, std::vector<in
 
   Side = static_cast<int16_t>(-Side);
   if (!HasLegalMove(Side)) {
-    if (InCheck(Side)) mate_ = true;
+    if (InCheck(Board, Side)) mate_ = true;
     else staleMate_ = true;
   }
   if (OccupiedSquares() == 2) remis_ = true;
 }
 
-void Engine::SendField(SquareTable& SpielFeld, CastleTable& Roch, int16_t& Enpass) const {
+void Referee::SendField(SquareTable& SpielFeld, CastleTable& Roch, int16_t& Enpass) const {
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y) SpielFeld[x][y] = Board(x, y);
   for (int i = 0; i < 2; ++i) {
@@ -93,7 +93,7 @@ void Engine::SendField(SquareTable& SpielFeld, CastleTable& Roch, int16_t& Enpas
   Enpass = EnPassantFile;
 }
 
-void Engine::GetField(const SquareTable& SpielFeld, const CastleTable& Roch, int16_t Enpass) {
+void Referee::GetField(const SquareTable& SpielFeld, const CastleTable& Roch, int16_t Enpass) {
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y) Board(x, y) = SpielFeld[x][y];
   for (int i = 0; i < 2; ++i) {
@@ -104,15 +104,7 @@ void Engine::GetField(const SquareTable& SpielFeld, const CastleTable& Roch, int
   EnPassantFile = Enpass;
 }
 
-bool Engine::PathBlocked(int ax, int ay, int bx, int by) const { return zv::PathBlocked(Board, ax, ay, bx, by); }
-
-bool Engine::IsAttacked(int x, int y, int bySide) const { return zv::IsAttacked(Board, x, y, bySide); }
-
-bool Engine::InCheck(int side) const { return zv::InCheck(Board, side); }
-
-bool Engine::CanCastle(int side, int wing) const { return zv::CanCastle(Board, CastleRights, side, wing); }
-
-bool Engine::HasLegalMove(int side) {
+bool Referee::HasLegalMove(int side) {
   for (int16_t x = 0; x < 8; ++x)
     for (int16_t y = 0; y < 8; ++y) {
       if (Board(x, y) == kEmpty || SignOf(Board(x, y)) != side) continue;
@@ -123,7 +115,7 @@ bool Engine::HasLegalMove(int side) {
   return false;
 }
 
-int Engine::OccupiedSquares() const {
+int Referee::OccupiedSquares() const {
   int count = 0;
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y) count += Board(x, y) != kEmpty;

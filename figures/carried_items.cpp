@@ -63,8 +63,9 @@ void AddBelt(DrawFieldCollection& out, const PoseSkeleton& s, const FigureTextur
   axes.U = 0.15f * ScaledToLength(s.PelvisSide, 1);
   axes.UseV = true;
   axes.V = 0.09f * s.PelvisForward;
+  // One band: the belt's sides are straight, so more bands add vertices only.
   AddTube(out, s.Pelvis + 0.05f * s.Spine, 1.12f, s.Pelvis + 0.12f * s.Spine, 1.14f, t.Braun, 8, 8,
-          8, 0, kFullTurn, axes);
+          1, 0, kFullTurn, axes);
 }
 
 void AddHipSword(DrawFieldCollection& out, const PoseSkeleton& s, float side, bool standard,

@@ -33,7 +33,8 @@ void AddHumanNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& 
   axes.U = ScaledToLength(CrossProduct(CrossProduct(j.Neck, chestForward), j.Neck), 1);
   axes.UseV = true;
   axes.V = ScaledToLength(CrossProduct(axes.U, j.Neck), 1);
-  AddTube(out, j.NeckPoint, 0.08f, j.HeadPoint, 0.06f, t.Haut, 8, 8, 8, 0, kFullTurn, axes);
+  // A straight taper: one band draws exactly what more bands would.
+  AddTube(out, j.NeckPoint, 0.08f, j.HeadPoint, 0.06f, t.Haut, 8, 8, 1, 0, kFullTurn, axes);
 }
 
 void AddHumanInsignia(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,

@@ -50,7 +50,7 @@ void AddRiduNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& c
   axes.V = ScaledToLength(CrossProduct(axes.U, j.Neck), 1);
   // Longer than the Human neck, reaching into the head; thin and tapering.
   AddTube(out, j.NeckPoint - 0.05f * j.Neck, 0.07f, j.HeadPoint + 0.3f * j.Neck, 0.045f, t.Gruen,
-          8, 8, 4, 0, kFullTurn, axes);
+          8, 8, 1, 0, kFullTurn, axes);
 }
 
 void AddRiduInsignia(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,
@@ -71,7 +71,7 @@ void AddRiduInsignia(DrawFieldCollection& out, const BodyJoints& j, const Vector
       if (stripe != '1' && stripe != '2') continue;
       const Vector3 inner = Q + float(k) * 2.5f * A + i * 0.5f * C;
       AddTube(out, inner, 0.1f, inner + i * C - V / 4, 0.1f, stripe == '1' ? t.Hblau : t.Gelb, 8,
-              8, 8, 0, kFullTurn, section);
+              8, 1, 0, kFullTurn, section);
     }
 }
 
@@ -86,7 +86,7 @@ void AddRiduTail(DrawFieldCollection& out, const PoseSkeleton& s, const std::vec
     const float len = std::min(d, L);
     const Vector3 E = P + (Q - P) * (len / d);
     const float r2 = r - len / 80;
-    AddTube(out, P, r, E, r2, texture, 5, 5, 5);
+    AddTube(out, P, r, E, r2, texture, 5, 5, 1);
     L -= len;
     P = E;
     r = r2;

@@ -16,6 +16,7 @@ int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value))
 struct Ring {
   int first = 0;  // index of vertex 0 in the tube's vertex scratch
   int count = 0;  // at least 1 (a ring of no vertices is its centre)
+  bool point = false;  // a ring of no vertices: radius 0
 };
 
 // Scratch reused from call to call so that building a figure does not
@@ -87,15 +88,22 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
   if (!axes.UseV) v = ScaledToLength(CrossProduct(u, d), 1.0f);
 
   TubeScratch& s = Scratch();
-  s.vertices.clear();
-  s.rings.clear();
+  s.rings.resize(n + 1);
+  int total = 0;
+  for (int j = 0; j <= n; ++j) {
+    const int seg = TubeRingSize(nA, nB, n, j);
+    s.rings[j] = Ring{total, std::max(seg, 1), seg == 0};
+    total += s.rings[j].count;
+  }
+  s.vertices.resize(total);
+
   int table_size = -1;  // ring size the sine table was made for
   const bool closed = angle0 == 0.0f && angle1 == kFullTurn;
   const float* sines = nullptr;
   const float* cosines = nullptr;
+  const float fn = static_cast<float>(n);
   for (int j = 0; j <= n; ++j) {
-    const int seg = TubeRingSize(nA, nB, n, j);
-    const int count = std::max(seg, 1);
+    const int count = s.rings[j].count;
     if (count != table_size) {
       if (closed && count <= kTabledRingSizes) {
         sines = ClosedRings().sines + ClosedRingTables::Offset(count);
@@ -109,48 +117,50 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
       }
       table_size = count;
     }
-    const float fj = static_cast<float>(j), fn = static_cast<float>(n);
+    const float fj = static_cast<float>(j);
     const Vector3 centre = (p1 * fj + p2 * (fn - fj)) / fn;
-    const float radius = seg == 0 ? 0.0f : (r1 * fj + r2 * (fn - fj)) / fn;
+    const float radius = s.rings[j].point ? 0.0f : (r1 * fj + r2 * (fn - fj)) / fn;
     const Vector3 ru = u * radius, rv = v * radius;
     const float tu = fj / fn;
-    s.rings.push_back(Ring{static_cast<int>(s.vertices.size()), count});
+    TexturedVertex* ring = s.vertices.data() + s.rings[j].first;
     for (int i = 0; i < count; ++i) {
       const Vector3 p = centre + ru * sines[i] + rv * cosines[i];
-      s.vertices.push_back(TexturedVertex{p.x, p.y, p.z, tu, static_cast<float>(i) / count});
+      ring[i] = TexturedVertex{p.x, p.y, p.z, tu, static_cast<float>(i) / count};
     }
   }
 
+  // Each band is written straight into its strip, sized once.
   for (int j = 0; j < n; ++j) {
     const Ring a = s.rings[j], b = s.rings[j + 1];
-    auto at = [&](const Ring& ring, int i) { return s.vertices[ring.first + i]; };
+    const TexturedVertex* ra = s.vertices.data() + a.first;
+    const TexturedVertex* rb = s.vertices.data() + b.first;
     TexturedItem band;
     band.Texture = texture;
-    std::vector<TexturedVertex>& strip = band.Strip;
-    strip.reserve(2 * std::max(a.count, b.count) + 2);
+    band.Strip.resize(2 * std::max(a.count, b.count) + 2);
+    TexturedVertex* o = band.Strip.data();
     const int m = std::min(a.count, b.count);
     for (int k = 0; k < m; ++k) {
-      strip.push_back(at(a, k));
-      strip.push_back(at(b, k));
+      *o++ = ra[k];
+      *o++ = rb[k];
     }
     if (b.count < a.count) {
       // The surplus vertices of ring j fan onto the last vertex of ring j+1.
       for (int k = b.count; k < a.count; ++k) {
-        strip.push_back(at(a, k));
-        strip.push_back(at(b, b.count - 1));
+        *o++ = ra[k];
+        *o++ = rb[b.count - 1];
       }
-      strip.push_back(at(a, 0));
-      strip.push_back(at(b, 0));
+      *o++ = ra[0];
+      *o++ = rb[0];
     } else if (b.count > a.count) {
       for (int k = a.count; k < b.count; ++k) {
-        strip.push_back(at(b, k));
-        strip.push_back(at(a, a.count - 1));
+        *o++ = rb[k];
+        *o++ = ra[a.count - 1];
       }
-      strip.push_back(at(b, 0));
-      strip.push_back(at(a, 0));
+      *o++ = rb[0];
+      *o++ = ra[0];
     } else {
-      strip.push_back(at(a, 0));
-      strip.push_back(at(b, 0));
+      *o++ = ra[0];
+      *o++ = rb[0];
     }
     out.AddItem(std::move(band));
   }

@@ -85,8 +85,8 @@ TEST(FigureInsignia, StripesByPieceType) {
     EXPECT_EQ(h["hblau"], c.blue) << c.figur;
     EXPECT_EQ(h["gelb"], c.yellow) << c.figur;
     EXPECT_EQ(int(human.TexturedItems().size()), c.blue + c.yellow);
-    EXPECT_EQ(r["hblau"], 8 * c.blue) << c.figur;  // eight bands a bar
-    EXPECT_EQ(r["gelb"], 8 * c.yellow) << c.figur;
+    EXPECT_EQ(r["hblau"], c.blue) << c.figur;  // one band a bar
+    EXPECT_EQ(r["gelb"], c.yellow) << c.figur;
   }
 
   // The knight's single stripe is in the middle: its corner lies on the
@@ -141,7 +141,7 @@ TEST(FigureItems, EquipmentChoosesTheBuilders) {
       {5 + 13 * 16, 2 * axe},
       {2 + 32768 + 65536, bowWithArrow},
       {3 + 512 + 1024, 3 * standardSword},
-      {256, 8},  // the belt: eight bands
+      {256, 1},  // the belt: one band
   };
   for (const auto& c : cases) {
     DrawFieldCollection out;
@@ -150,7 +150,7 @@ TEST(FigureItems, EquipmentChoosesTheBuilders) {
   }
   DrawFieldCollection belt;
   AddCarriedItems(belt, s.skeleton, s.joints, 256, t);
-  EXPECT_EQ(ItemsByTexture(belt)["braun"], 8);
+  EXPECT_EQ(ItemsByTexture(belt)["braun"], 1);
 
   EXPECT_EQ(HandItem(2 + 16 * 1, Hand::Right), 2);
   EXPECT_EQ(HandItem(2 + 16 * 1, Hand::Left), 1);
@@ -201,13 +201,13 @@ TEST(RiduTail, AlwaysOnePointSixLong) {
   DrawFieldCollection bent;
   const Vector3 back = start + Vector3{0, 0, -0.5f};
   AddRiduTail(bent, s.skeleton, {back}, nullptr);
-  ASSERT_EQ(bent.TexturedItems().size(), 5u + 1u);
+  ASSERT_EQ(bent.TexturedItems().size(), 1u + 1u);
   EXPECT_NEAR(LowestY(bent.TexturedItems().back()), start.y - 1.1f, 1e-5);
 
   // A point beyond the remaining length cuts the tube there; no cone.
   DrawFieldCollection cut;
   AddRiduTail(cut, s.skeleton, {back, back + Vector3{0, 0, -3}, back + Vector3{1, 0, 0}}, nullptr);
-  ASSERT_EQ(cut.TexturedItems().size(), 10u);
+  ASSERT_EQ(cut.TexturedItems().size(), 2u);
   float farthest = 0;
   for (const TexturedItem& item : cut.TexturedItems())
     for (const TexturedVertex& v : item.Strip) farthest = std::min(farthest, v.z - start.z);

@@ -61,7 +61,7 @@ void ArmyObject::Draw(int16_t Figur, int16_t Weiss, int16_t SubState, int16_t Fo
                                          gameSpeed_, base, {0, 0, facing}, {0, 1, 0});
     if (frame.Drawn)
       DrawPose(frame.Keyframe, frame.Equipment, frame.Base, frame.Facing, frame.Up,
-               TypePattern(Figur), *slot);
+               FigureKind{Figur, (Weiss & 1) != 0}, *slot);
     if (frame.SoundSlot >= 0 && size_t(frame.SoundSlot) < data_.Sounds.size() &&
         data_.Sounds[frame.SoundSlot]) {
       try {

@@ -18,6 +18,13 @@ namespace zv {
 // front, "1" light blue, "2" yellow, blank none.
 const std::string& TypePattern(int figur);
 
+// Which figure a keyframe is drawn as: the piece type 1..6 chooses the
+// shoulder insignia, the side the colours (White light, Black dark).
+struct FigureKind {
+  int Figur = 1;
+  bool White = true;
+};
+
 class ArmyObject : public Figur {
 public:
   void Draw(int16_t Figur, int16_t Weiss, int16_t SubState, int16_t Fortschritt, int16_t Number,
@@ -33,7 +40,7 @@ public:
   // Builds the figure of the keyframe whose count stands at PoseStore[index]
   // into `out`: base point B, facing D, up U (not necessarily unit length).
   virtual void DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
-                        const std::string& typePattern, DrawFieldCollection& out) const = 0;
+                        const FigureKind& kind, DrawFieldCollection& out) const = 0;
 
   // The geometry last built for a square (empty before its first Draw).
   const DrawFieldCollection* CachedFigure(int FeldX, int FeldY) const;

@@ -3,8 +3,16 @@
 #include "render/texture_table.h"
 
 namespace zv {
+namespace {
 
-FigureTextures FigureTextures::FromTable() {
+TextureRef SideTexture(const char* file, const TextureRef& fallback) {
+  TextureRef t = TextureByFileName(file);
+  return t ? t : fallback;
+}
+
+}  // namespace
+
+FigureTextures FigureTextures::FromTable(bool white) {
   FigureTextures t;
   t.Haut = TextureByFileName("haut.bmp");
   t.Gruenbraun = TextureByFileName("gruenbraun.bmp");
@@ -13,8 +21,14 @@ FigureTextures FigureTextures::FromTable() {
   t.Grau = TextureByFileName("grau.bmp");
   t.Gelb = TextureByFileName("gelb.bmp");
   t.Hblau = TextureByFileName("hblau.bmp");
+  t.Rot = TextureByFileName("rot.bmp");
   t.Weiss = TextureByFileName("stdweiss.bmp");
   t.Schwarz = TextureByFileName("stdschwarz.bmp");
+  t.Cloth = SideTexture(white ? "tuchhell.bmp" : "tuchdunkel.bmp", t.Gruenbraun);
+  t.Hair = SideTexture(white ? "haarhell.bmp" : "haardunkel.bmp", t.Gruen);
+  t.Scales = SideTexture(white ? "riduhell.bmp" : "ridudunkel.bmp", t.Gruen);
+  t.Metal = SideTexture(white ? "metallhell.bmp" : "metalldunkel.bmp", t.Grau);
+  t.Gold = SideTexture(white ? "goldhell.bmp" : "golddunkel.bmp", t.Gelb);
   return t;
 }
 

@@ -25,27 +25,23 @@ void FHuman::BuildBody(DrawFieldCollection& out, const PoseSkeleton& s, const Bo
   AddPosedHand(out, s.RightHand, 1, t.Haut);
   AddHumanHead(out, j.HeadPoint, s.HeadDirection, s.HeadUp, t);
   AddHumanNeck(out, j, s.ChestForward, t);
-  AddBody(out, s.Pelvis, s.PelvisForward, j.NeckPoint, s.ChestForward, t.Gruenbraun, false);
-  AddLeg(out, j.RightHip, s.RightFoot, s.RightLegForward, 0.4f, 0.45f, 1, t.Gruenbraun,
-         t.Gruenbraun, t.Haut);
-  AddLeg(out, j.LeftHip, s.LeftFoot, s.LeftLegForward, 0.4f, 0.45f, -1, t.Gruenbraun,
-         t.Gruenbraun, t.Haut);
-  AddArm(out, j.RightShoulder, s.RightHand.Point, s.RightHand.Axis2, 0.28f, 0.35f, t.Gruenbraun,
-         t.Gruenbraun);
-  AddArm(out, j.LeftShoulder, s.LeftHand.Point, s.LeftHand.Axis2, 0.28f, 0.35f, t.Gruenbraun,
-         t.Gruenbraun);
+  AddBody(out, s.Pelvis, s.PelvisForward, j.NeckPoint, s.ChestForward, t.Cloth, false);
+  AddLeg(out, j.RightHip, s.RightFoot, s.RightLegForward, 0.4f, 0.45f, 1, t.Cloth, t.Cloth, t.Haut);
+  AddLeg(out, j.LeftHip, s.LeftFoot, s.LeftLegForward, 0.4f, 0.45f, -1, t.Cloth, t.Cloth, t.Haut);
+  AddArm(out, j.RightShoulder, s.RightHand.Point, s.RightHand.Axis2, 0.28f, 0.35f, t.Cloth, t.Cloth);
+  AddArm(out, j.LeftShoulder, s.LeftHand.Point, s.LeftHand.Axis2, 0.28f, 0.35f, t.Cloth, t.Cloth);
   AddHumanInsignia(out, j, s.ChestForward, typePattern, t);
 }
 
 void FHuman::DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
-                      const std::string& typePattern, DrawFieldCollection& out) const {
+                      const FigureKind& kind, DrawFieldCollection& out) const {
   int count = 0;
   const float* values = KeyframeValues(index, count);
   const FigureFrame frame = MakeFigureFrame(B, D, U);
   const PoseSkeleton s = ReadSkeleton(values, frame);
   const BodyJoints j = ComputeJoints(s);
-  const FigureTextures t = FigureTextures::FromTable();
-  BuildBody(out, s, j, typePattern, t);
+  const FigureTextures t = FigureTextures::FromTable(kind.White);
+  BuildBody(out, s, j, TypePattern(kind.Figur), t);
   AddCarriedItems(out, s, j, Equipment, t);
 }
 

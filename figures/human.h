@@ -18,7 +18,7 @@ public:
                                float ZY, float ZZ, float VZX, float VZY, float VZZ) const;
 
   void DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
-                const std::string& typePattern, DrawFieldCollection& out) const override;
+                const FigureKind& kind, DrawFieldCollection& out) const override;
 
   // The body of a skeleton without carried items.
   void BuildBody(DrawFieldCollection& out, const PoseSkeleton& s, const BodyJoints& j,

@@ -16,7 +16,7 @@ void AddHumanHead(DrawFieldCollection& out, const Vector3& H, const Vector3& hea
   const Vector3 u = ScaledToLength(headUp, 0.08f);        // up
   const Vector3 S = ScaledToLength(CrossProduct(D, u), 0.08f);
   AddEllipsoid(out, H + 0.3f * D + 0.5f * u, 2.2f * u, D, S, t.Haut, 6, 4);                 // face
-  AddEllipsoid(out, H + 0.3f * D + 1.3f * u, 1.4f * u, 0.95f * D, 0.95f * S, t.Gruen, 6, 8);  // hair
+  AddEllipsoid(out, H + 0.3f * D + 1.3f * u, 1.4f * u, 0.95f * D, 0.95f * S, t.Hair, 6, 8);  // hair
   for (float k : {-0.4f, 0.4f}) {
     AddSphere(out, H + 1.05f * D + 0.8f * u + k * S, 0.015f, t.Haut, 6, 4);   // lid
     AddSphere(out, H + 1.05f * D + 0.7f * u + k * S, 0.015f, t.Weiss, 6, 4);  // eyeball

@@ -31,29 +31,28 @@ TailValues ReadTailValues(const float* v, int count, const FigureFrame& frame) {
 void FRidu::BuildBody(DrawFieldCollection& out, const PoseSkeleton& s, const BodyJoints& j,
                       const std::string& typePattern, const std::vector<Vector3>& tail,
                       const FigureTextures& t) const {
+  const TextureRef& skin = t.Scales;
   AddRiduHead(out, j.HeadPoint, s.HeadDirection, s.HeadUp, t);
   AddRiduNeck(out, j, s.ChestForward, t);
-  AddBody(out, s.Pelvis, s.PelvisForward, j.NeckPoint, s.ChestForward, t.Gruen, true);
-  AddLeg(out, j.RightHip, s.RightFoot, s.RightLegForward, 0.42f, 0.48f, 1, t.Gruen, t.Gruen,
-         t.Gruen);
-  AddLeg(out, j.LeftHip, s.LeftFoot, s.LeftLegForward, 0.42f, 0.48f, -1, t.Gruen, t.Gruen, t.Gruen);
-  AddArm(out, j.RightShoulder, s.RightHand.Point, s.RightHand.Axis2, 0.34f, 0.35f, t.Gruen,
-         t.Gruen);
-  AddArm(out, j.LeftShoulder, s.LeftHand.Point, s.LeftHand.Axis2, 0.34f, 0.35f, t.Gruen, t.Gruen);
+  AddBody(out, s.Pelvis, s.PelvisForward, j.NeckPoint, s.ChestForward, skin, true);
+  AddLeg(out, j.RightHip, s.RightFoot, s.RightLegForward, 0.42f, 0.48f, 1, skin, skin, skin);
+  AddLeg(out, j.LeftHip, s.LeftFoot, s.LeftLegForward, 0.42f, 0.48f, -1, skin, skin, skin);
+  AddArm(out, j.RightShoulder, s.RightHand.Point, s.RightHand.Axis2, 0.34f, 0.35f, skin, skin);
+  AddArm(out, j.LeftShoulder, s.LeftHand.Point, s.LeftHand.Axis2, 0.34f, 0.35f, skin, skin);
   AddRiduInsignia(out, j, s.ChestForward, typePattern, t);
-  AddRiduTail(out, s, tail, t.Gruen);
+  AddRiduTail(out, s, tail, skin);
 }
 
 void FRidu::DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
-                     const std::string& typePattern, DrawFieldCollection& out) const {
+                     const FigureKind& kind, DrawFieldCollection& out) const {
   int count = 0;
   const float* values = KeyframeValues(index, count);
   const FigureFrame frame = MakeFigureFrame(B, D, U);
   const PoseSkeleton s = ReadSkeleton(values, frame);
   const BodyJoints j = ComputeJoints(s);
   const TailValues tail = ReadTailValues(values, count, frame);
-  const FigureTextures t = FigureTextures::FromTable();
-  BuildBody(out, s, j, typePattern, tail.Points, t);
+  const FigureTextures t = FigureTextures::FromTable(kind.White);
+  BuildBody(out, s, j, TypePattern(kind.Figur), tail.Points, t);
   for (const TailValues::Box& box : tail.Boxes)
     for (int k = 0; k < 3; ++k)
       AddBox(out, box.Q + float(k) * box.E2, box.E1, box.E2, box.E3, t.Braun, 0);

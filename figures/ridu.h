@@ -28,7 +28,7 @@ TailValues ReadTailValues(const float* values, int count, const FigureFrame& fra
 class FRidu : public ArmyObject {
 public:
   void DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
-                const std::string& typePattern, DrawFieldCollection& out) const override;
+                const FigureKind& kind, DrawFieldCollection& out) const override;
 
   // The body of a skeleton without carried items, with its tail.
   void BuildBody(DrawFieldCollection& out, const PoseSkeleton& s, const BodyJoints& j,

@@ -17,11 +17,11 @@ void AddRiduHead(DrawFieldCollection& out, const Vector3& H, const Vector3& head
   const Vector3 S = ScaledToLength(CrossProduct(D, u), 0.08f);
   // A long head reaching forward into a snout.
   const Vector3 centre = H + 0.6f * D + 0.9f * u;
-  AddEllipsoid(out, centre, 1.5f * D, 1.1f * u, 1.1f * S, t.Gruen, 6, 4);
+  AddEllipsoid(out, centre, 1.5f * D, 1.1f * u, 1.1f * S, t.Scales, 6, 4);
   // Eyes high on the sides of the head: a green lid over a grey eyeball.
   const Vector3 side = ScaledToLength(S, 0.27f * 0.1f * 2.2f);
   for (float k : {-0.8f, 0.8f}) {
-    AddSphere(out, centre + 0.8f * D + 0.8f * u + k * side + 0.1f * u, 0.015f, t.Gruen, 6, 4);
+    AddSphere(out, centre + 0.8f * D + 0.8f * u + k * side + 0.1f * u, 0.015f, t.Scales, 6, 4);
     AddSphere(out, centre + 0.85f * D + 0.8f * u + k * side, 0.015f, t.Grau, 6, 4);
   }
   // Three spikes on shafts run back from the crown.
@@ -49,7 +49,7 @@ void AddRiduNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& c
   axes.UseV = true;
   axes.V = ScaledToLength(CrossProduct(axes.U, j.Neck), 1);
   // Longer than the Human neck, reaching into the head; thin and tapering.
-  AddTube(out, j.NeckPoint - 0.05f * j.Neck, 0.07f, j.HeadPoint + 0.3f * j.Neck, 0.045f, t.Gruen,
+  AddTube(out, j.NeckPoint - 0.05f * j.Neck, 0.07f, j.HeadPoint + 0.3f * j.Neck, 0.045f, t.Scales,
           8, 8, 1, 0, kFullTurn, axes);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "platform/null_device.h"
 #include "platform/png_file.h"
+#include "platform/record_file_name.h"
 #include "render/texture_table.h"
 
 namespace zv {
@@ -127,7 +128,12 @@ std::vector<SheetSpot> PoseSheetSpots(int width, int height) {
 
 Image RenderPoseSheet(const std::string& name) {
   TryLoadTextures();
-  std::unique_ptr<ArmyObject> army = LoadArmy(name);
+  std::unique_ptr<ArmyObject> whiteArmy = LoadArmy(name);
+  const size_t dash = name.find('-');
+  const std::string opposing =
+      dash == std::string::npos ? name : DataSetName(name.substr(dash + 1), name.substr(0, dash));
+  std::unique_ptr<ArmyObject> blackArmy =
+      opposing != name && FileExists(opposing + ".dat") ? LoadArmy(opposing) : LoadArmy(name);
   Device& device = TheDevice();
   const int w = device.BackBufferWidth(), h = device.BackBufferHeight();
   Image sheet(w, 2 * h);
@@ -135,10 +141,11 @@ Image RenderPoseSheet(const std::string& name) {
     device.Clear(kBackground, 1.0f);
     device.BeginScene();
     UseCamera(device, CameraOfRow(white));
+    ArmyObject& army = white ? *whiteArmy : *blackArmy;
     for (int16_t figur = 1; figur <= 6; ++figur) {
       bool ready = false;
-      army->Draw(figur, white ? 1 : 0, 0, 0, 0, int16_t(FileOfPiece(figur, white)), white ? 0 : 7,
-                 "stand", true, ready);
+      army.Draw(figur, white ? 1 : 0, 0, 0, 0, int16_t(FileOfPiece(figur, white)), white ? 0 : 7,
+                "stand", true, ready);
     }
     device.EndScene();
     Paste(sheet, device.ReadFrame(), 0, white ? 0 : h);

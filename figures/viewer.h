@@ -3,7 +3,9 @@
 // the game's own code, to look at while the army data files are made.
 //
 //   zorvane --pose-sheet NAME OUT.png
-//       the stand pose of all six piece types, White's row above Black's
+//       the stand pose of all six piece types, White's row above Black's,
+//       as the army combination NAME ("human-ridu": White Human, Black
+//       Ridu) puts them on the board
 //   zorvane --strip NAME SCRIPT OUT.png
 //       frames of one move script played as in the game, left to right;
 //       SCRIPT may start with a piece letter and ":" ("K:rochade(1)"),
@@ -28,6 +30,9 @@ struct SheetSpot {
 std::vector<SheetSpot> PoseSheetSpots(int width, int height);
 
 // The pose sheet: twice the device's height, White's row in the upper half.
+// White's figures come from the data set NAME, Black's from the opposing
+// army's data set ("ridu-human" for "human-ridu"), or from NAME too when
+// the folder has no such set.
 Image RenderPoseSheet(const std::string& name);
 
 // Up to `cells` frames of the script, side by side, each a third of the

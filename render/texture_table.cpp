@@ -15,6 +15,7 @@ struct TableSlot {
   int size;
   int16_t colorIndex;  // -1: reached by file name only
   TextureRef texture;
+  bool optional = false;  // a missing file leaves the slot empty
 };
 
 std::vector<TableSlot>& Table() {
@@ -25,6 +26,13 @@ std::vector<TableSlot>& Table() {
       {"rot.bmp", 128, 12, nullptr},      {"hgruen.bmp", 128, 10, nullptr},
       {"stdweiss.bmp", 2, 15, nullptr},   {"haut.bmp", 128, -1, nullptr},
       {"gruenbraun.bmp", 128, -1, nullptr},
+      // The figures' colours of each side; without them the figures wear
+      // their army's colours on both sides.
+      {"tuchhell.bmp", 64, -1, nullptr, true},   {"tuchdunkel.bmp", 64, -1, nullptr, true},
+      {"haarhell.bmp", 64, -1, nullptr, true},   {"haardunkel.bmp", 64, -1, nullptr, true},
+      {"riduhell.bmp", 64, -1, nullptr, true},   {"ridudunkel.bmp", 64, -1, nullptr, true},
+      {"metallhell.bmp", 64, -1, nullptr, true}, {"metalldunkel.bmp", 64, -1, nullptr, true},
+      {"goldhell.bmp", 64, -1, nullptr, true},   {"golddunkel.bmp", 64, -1, nullptr, true},
   };
   return table;
 }
@@ -41,7 +49,13 @@ TextureRef LoadTexture(const std::string& file, int width, int height) {
 }
 
 void LoadTextures() {
-  for (TableSlot& slot : Table()) slot.texture = LoadTexture(slot.file, slot.size, slot.size);
+  for (TableSlot& slot : Table()) {
+    if (slot.optional && !zv::FileExists(slot.file)) {
+      slot.texture.reset();
+      continue;
+    }
+    slot.texture = LoadTexture(slot.file, slot.size, slot.size);
+  }
 }
 
 TextureRef TextureByColorIndex(int16_t index) {

@@ -16,6 +16,11 @@
 //   "stdweiss.bmp"    2x2      15 bright white
 //   "haut.bmp"        128x128   (skin, by name)
 //   "gruenbraun.bmp"  128x128   (by name)
+//   the figures' side colours, 64x64, by name and only when present:
+//   "tuchhell.bmp", "tuchdunkel.bmp" (cloth), "haarhell.bmp",
+//   "haardunkel.bmp" (hair), "riduhell.bmp", "ridudunkel.bmp" (Ridu skin),
+//   "metallhell.bmp", "metalldunkel.bmp" (helmets), "goldhell.bmp",
+//   "golddunkel.bmp" (crowns)
 
 #include <cstdint>
 #include <string>
@@ -29,7 +34,8 @@
 // it is missing or unreadable.
 TextureRef LoadTexture(const std::string& file, int width, int height);
 
-// Loads the table above in its order; stops at the first file that fails.
+// Loads the table above in its order; stops at the first file that fails
+// (a missing side colour of the figures is skipped).
 void LoadTextures();
 
 // The table's texture of a colour index; empty for any other index or before

@@ -46,6 +46,12 @@ TEST(GameTextureTable, EveryTextureHasItsSizeAndColour) {
       {"rot.bmp", 128, {210, 65, 50}},        {"hgruen.bmp", 128, {115, 210, 100}},
       {"stdweiss.bmp", 2, {245, 245, 245}},   {"haut.bmp", 128, {232, 190, 156}},
       {"gruenbraun.bmp", 128, {102, 100, 46}},
+      // The figures' side colours: White's light, Black's dark.
+      {"tuchhell.bmp", 64, {216, 222, 232}},  {"tuchdunkel.bmp", 64, {44, 46, 60}},
+      {"haarhell.bmp", 64, {214, 188, 124}},  {"haardunkel.bmp", 64, {42, 31, 24}},
+      {"riduhell.bmp", 64, {178, 218, 160}},  {"ridudunkel.bmp", 64, {30, 69, 38}},
+      {"metallhell.bmp", 64, {220, 224, 230}}, {"metalldunkel.bmp", 64, {60, 64, 74}},
+      {"goldhell.bmp", 64, {244, 206, 72}},   {"golddunkel.bmp", 64, {156, 110, 28}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -68,6 +74,8 @@ TEST(GameTextureTable, LoadsThroughTheGamesTable) {
   std::filesystem::current_path(GameDir());
   EXPECT_NO_THROW(LoadTextures());
   for (int16_t index : {0, 2, 6, 7, 9, 10, 12, 14, 15}) EXPECT_TRUE(TextureByColorIndex(index)) << index;
+  for (const char* side : {"tuchhell.bmp", "ridudunkel.bmp", "golddunkel.bmp"})
+    EXPECT_TRUE(TextureByFileName(side)) << side;
   ShutdownDirectX();
   std::filesystem::current_path(previous);
 }

@@ -13,10 +13,10 @@ namespace {
 class MarkerArmy : public ArmyObject {
 public:
   void DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
-                const std::string& typePattern, DrawFieldCollection& out) const override {
+                const FigureKind& kind, DrawFieldCollection& out) const override {
     lastIndex = index;
     lastEquipment = Equipment;
-    lastPattern = typePattern;
+    lastKind = kind;
     DrawFieldCollection marker;
     std::vector<float> values = {1, 0, 0, 3};
     for (const Vector3& p : {B, Vector3{B.x + D.x, B.y + D.y, B.z + D.z},
@@ -28,7 +28,7 @@ public:
   }
   mutable int32_t lastIndex = -1;
   mutable int lastEquipment = -1;
-  mutable std::string lastPattern;
+  mutable FigureKind lastKind;
 
 protected:
   int MinimumPoseValues() const override { return 1; }
@@ -69,7 +69,8 @@ TEST_F(ArmyObjectTest, FigureAtRestIsBuiltOnceAndRedrawnFromTheCache) {
   ASSERT_EQ(army.CachedFigure(2, 5)->TexturedItems().size(), 1u);
   EXPECT_FLOAT_EQ(FirstVertex(2, 5).x, 2.5f);
   EXPECT_FLOAT_EQ(FirstVertex(2, 5).z, 5.5f);
-  EXPECT_EQ(army.lastPattern, "   ");
+  EXPECT_EQ(army.lastKind.Figur, 1);
+  EXPECT_TRUE(army.lastKind.White);
 
   // Without Recalc the cached figure stays as it is, and the step counts as
   // finished only at its very start.
@@ -86,12 +87,14 @@ TEST_F(ArmyObjectTest, FigureAtRestIsBuiltOnceAndRedrawnFromTheCache) {
   EXPECT_EQ(army.CachedFigure(3, 3), nullptr);
 }
 
-TEST_F(ArmyObjectTest, WhiteAndBlackDifferOnlyInFacing) {
+TEST_F(ArmyObjectTest, WhiteAndBlackDifferInFacingAndSide) {
   bool ready = false;
   army.Draw(6, 1, 0, 0, 0, 0, 0, "stand", true, ready);
   EXPECT_EQ(army.lastEquipment, 5);
-  EXPECT_EQ(army.lastPattern, "212");
+  EXPECT_EQ(army.lastKind.Figur, 6);
+  EXPECT_TRUE(army.lastKind.White);
   army.Draw(6, 0, 0, 0, 0, 7, 7, "stand", true, ready);
+  EXPECT_FALSE(army.lastKind.White);
   const auto& white = army.CachedFigure(0, 0)->TexturedItems()[0].Strip;
   const auto& black = army.CachedFigure(7, 7)->TexturedItems()[0].Strip;
   EXPECT_FLOAT_EQ(white[1].z - white[0].z, 1);

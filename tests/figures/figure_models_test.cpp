@@ -29,8 +29,14 @@ FigureTextures NamedTextures() {
   t.Grau = make("grau");
   t.Gelb = make("gelb");
   t.Hblau = make("hblau");
+  t.Rot = make("rot");
   t.Weiss = make("stdweiss");
   t.Schwarz = make("stdschwarz");
+  t.Cloth = make("tuchhell");
+  t.Hair = make("haarhell");
+  t.Scales = make("riduhell");
+  t.Metal = make("metallhell");
+  t.Gold = make("goldhell");
   return t;
 }
 
@@ -307,9 +313,9 @@ TEST(ArmyFigures, ShortKeyframeIsAnErrorNotAStrayRead) {
     auto a = MakeArmy(army);
     a->Data().ReadPoseLine("short,1,2,3");
     DrawFieldCollection out;
-    EXPECT_THROW(a->DrawPose(0, 0, {0.5f, 0, 0.5f}, {0, 0, 1}, {0, 1, 0}, "   ", out), ArmyDataError)
+    EXPECT_THROW(a->DrawPose(0, 0, {0.5f, 0, 0.5f}, {0, 0, 1}, {0, 1, 0}, FigureKind{}, out), ArmyDataError)
         << army;
-    EXPECT_THROW(a->DrawPose(7, 0, {0.5f, 0, 0.5f}, {0, 0, 1}, {0, 1, 0}, "   ", out), ArmyDataError)
+    EXPECT_THROW(a->DrawPose(7, 0, {0.5f, 0, 0.5f}, {0, 0, 1}, {0, 1, 0}, FigureKind{}, out), ArmyDataError)
         << army;
   }
 }

@@ -1,10 +1,12 @@
 // The pose sheet drawn in a real window (under xvfb-run): every figure's
-// silhouette must stand where its square is, apart from its neighbours. The
-// pictures are kept beside the test program for a look.
+// silhouette must stand where its square is, apart from its neighbours, and
+// with the game's own data White's figures must be told from Black's at a
+// glance. The pictures are kept beside the test program for a look.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "figures/viewer.h"
 #include "platform/png_file.h"
@@ -123,6 +125,63 @@ TEST_F(PoseSheetTest, StripShowsTheMove) {
     centres.push_back(sum / count);
   }
   EXPECT_GT(std::abs(centres[3] - centres[0]), 20);
+}
+
+// The game folder's own textures and army data, seen in a real window.
+class GamePoseSheetTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    artefacts_ = std::filesystem::current_path();
+    previous_ = artefacts_;
+    std::filesystem::current_path(ZV_GAME_DIR);
+    WindowOptions options;
+    options.fullscreen = false;
+    options.width = 640;
+    options.height = 360;
+    options.frameCap = false;
+    window_ = OpenWindow(options);
+  }
+  void TearDown() override {
+    ShutdownDirectX();
+    window_.reset();
+    std::filesystem::current_path(previous_);
+  }
+  Image Sheet(const std::string& name, const std::string& picture) {
+    const Image sheet = RenderPoseSheet(name);
+    WritePngFile((artefacts_ / picture).string(), sheet);
+    return sheet;
+  }
+  std::filesystem::path artefacts_, previous_;
+  std::unique_ptr<Window> window_;
+};
+
+double Luminance(uint32_t pixel) {
+  return 0.299 * ((pixel >> 16) & 0xFF) + 0.587 * ((pixel >> 8) & 0xFF) + 0.114 * (pixel & 0xFF);
+}
+
+// Mean luminance of the figures' pixels in rows [y0, y1).
+double MeanFigureLuminance(const Image& image, int y0, int y1) {
+  double sum = 0;
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (!IsBackground(image.At(x, y))) sum += Luminance(image.At(x, y)), ++count;
+  EXPECT_GT(count, 2000) << "hardly any figure drawn in rows " << y0 << " to " << y1;
+  return count ? sum / count : 0;
+}
+
+TEST_F(GamePoseSheetTest, WhiteIsLightAndBlackDarkInEveryPairing) {
+  for (const char* name : {"human-human", "human-ridu", "ridu-human", "ridu-ridu"}) {
+    SCOPED_TRACE(name);
+    const Image sheet = Sheet(name, "sides_" + std::string(name) + ".png");
+    ASSERT_EQ(sheet.height, 720);
+    const double white = MeanFigureLuminance(sheet, 0, 360);
+    const double black = MeanFigureLuminance(sheet, 360, 720);
+    std::cout << name << ": White's figures " << white << ", Black's " << black << "\n";
+    EXPECT_GT(white, 150) << "White's figures look light";
+    EXPECT_LT(black, 90) << "Black's figures look dark";
+    EXPECT_GT(white - black, 80);
+  }
 }
 
 }  // namespace

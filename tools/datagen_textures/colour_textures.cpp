@@ -32,11 +32,29 @@ const ColourTexture kTable[] = {
     {"gruenbraun.bmp", 0x66642E, Grain::kCloth, 0.16f},
 };
 
-constexpr int kSize = 128;
+// The figures' colours of each side: White's light, Black's dark, so the two
+// sides tell apart at a glance whatever armies meet. 64 x 64 is plenty for
+// surfaces this small on screen.
+const ColourTexture kSideTable[] = {
+    {"tuchhell.bmp", 0xD8DEE8, Grain::kCloth, 0.10f},      // white-blue cloth
+    {"tuchdunkel.bmp", 0x2C2E3C, Grain::kCloth, 0.16f},    // charcoal cloth
+    {"haarhell.bmp", 0xD6BC7C, Grain::kMottled, 0.10f},    // fair hair
+    {"haardunkel.bmp", 0x2A1F18, Grain::kMottled, 0.12f},  // dark hair
+    {"riduhell.bmp", 0xB2DAA0, Grain::kMottled, 0.09f},    // pale green skin
+    {"ridudunkel.bmp", 0x1E4526, Grain::kMottled, 0.12f},  // deep green skin
+    {"metallhell.bmp", 0xDCE0E6, Grain::kBrushed, 0.08f},  // bright steel
+    {"metalldunkel.bmp", 0x3C404A, Grain::kBrushed, 0.12f},  // blackened steel
+    {"goldhell.bmp", 0xF4CE48, Grain::kBrushed, 0.07f},    // gold
+    {"golddunkel.bmp", 0x9C6E1C, Grain::kBrushed, 0.09f},  // old gold
+};
 
-// Brightness factor around 1 at pixel (x, y); all patterns tile.
-float GrainAt(Grain grain, int x, int y, uint32_t seed) {
-  const float u = float(x) / kSize * 8, v = float(y) / kSize * 8;
+constexpr int kSize = 128;
+constexpr int kSideSize = 64;
+
+// Brightness factor around 1 at pixel (x, y) of a picture `size` wide; all
+// patterns tile.
+float GrainAt(Grain grain, int x, int y, uint32_t seed, int size = kSize) {
+  const float u = float(x) / size * 8, v = float(y) / size * 8;
   const float fine = LatticeValue(x, y, seed + 99) - 0.5f;
   switch (grain) {
     case Grain::kMottled:
@@ -48,7 +66,7 @@ float GrainAt(Grain grain, int x, int y, uint32_t seed) {
     }
     case Grain::kBrushed: {
       // Long streaks along x: noise stretched 16 times.
-      const float streak = Fbm(u / 8, float(y) / kSize * 64, 64, 3, 0.5f, seed) - 0.5f;
+      const float streak = Fbm(u / 8, float(y) / size * 64, 64, 3, 0.5f, seed) - 0.5f;
       return 1 + streak * 1.4f + (Fbm(u, v, 8, 3, 0.5f, seed + 5) - 0.5f) * 0.6f + fine * 0.2f;
     }
     case Grain::kSkin:
@@ -57,17 +75,25 @@ float GrainAt(Grain grain, int x, int y, uint32_t seed) {
   return 1;
 }
 
+void WriteGrained(const std::string& dir, const ColourTexture& t, int size, uint32_t seed) {
+  Image image(size, size);
+  const Rgb base = Hex(t.colour);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      image.Set(x, y, Scale(base, 1 + (GrainAt(t.grain, x, y, seed, size) - 1) * t.strength * 2));
+  image.WriteBmp(dir + "/" + t.file);
+}
+
 }  // namespace
 
 void WriteColourTextures(const std::string& dir) {
   uint32_t seed = 11;
   for (const ColourTexture& t : kTable) {
-    Image image(kSize, kSize);
-    const Rgb base = Hex(t.colour);
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x)
-        image.Set(x, y, Scale(base, 1 + (GrainAt(t.grain, x, y, seed) - 1) * t.strength * 2));
-    image.WriteBmp(dir + "/" + t.file);
+    WriteGrained(dir, t, kSize, seed);
+    seed += 17;
+  }
+  for (const ColourTexture& t : kSideTable) {
+    WriteGrained(dir, t, kSideSize, seed);
     seed += 17;
   }
   // The two 2 x 2 textures: black and white with the faintest unevenness.

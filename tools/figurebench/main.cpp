@@ -47,11 +47,11 @@ void BM_DrawPose(benchmark::State& state, bool tail) {
   Army army;
   LoadStand(army, tail);
   const int equipment = static_cast<int>(state.range(0));
-  const std::string& pattern = zv::TypePattern(equipment == 0 ? 1 : 6);
+  const zv::FigureKind kind{equipment == 0 ? 1 : 6, true};
   DrawFieldCollection out;
   for (auto _ : state) {
     out.Clear();
-    army.DrawPose(0, equipment, {3.5f, 0, 2.5f}, {0, 0, 1}, {0, 1, 0}, pattern, out);
+    army.DrawPose(0, equipment, {3.5f, 0, 2.5f}, {0, 0, 1}, {0, 1, 0}, kind, out);
     benchmark::DoNotOptimize(out);
   }
 }

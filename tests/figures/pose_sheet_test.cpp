@@ -39,6 +39,16 @@ int FigurePixelsAround(const Image& image, int x, int y, int radius) {
   return count;
 }
 
+// A 640 x 360 window: pose sheets of 640 x 720.
+std::unique_ptr<Window> OpenSheetWindow() {
+  WindowOptions options;
+  options.fullscreen = false;
+  options.width = 640;
+  options.height = 360;
+  options.frameCap = false;
+  return OpenWindow(options);
+}
+
 class PoseSheetTest : public GameFolderTest {
 protected:
   void SetUp() override {
@@ -58,12 +68,7 @@ protected:
     WriteFile("human-ridu.dat", stand + PoseLine("rest", StandPoseValues()));
     WriteFile("ridu-human.dat", stand + PoseLine("rest", ridu));
 
-    WindowOptions options;
-    options.fullscreen = false;
-    options.width = 640;
-    options.height = 360;
-    options.frameCap = false;
-    window_ = OpenWindow(options);
+    window_ = OpenSheetWindow();
   }
   void TearDown() override {
     ShutdownDirectX();
@@ -134,12 +139,7 @@ protected:
     artefacts_ = std::filesystem::current_path();
     previous_ = artefacts_;
     std::filesystem::current_path(ZV_GAME_DIR);
-    WindowOptions options;
-    options.fullscreen = false;
-    options.width = 640;
-    options.height = 360;
-    options.frameCap = false;
-    window_ = OpenWindow(options);
+    window_ = OpenSheetWindow();
   }
   void TearDown() override {
     ShutdownDirectX();

@@ -38,6 +38,10 @@ std::string LogTimeStamp() {
 
 void SetClockForTesting(std::function<double()> clock) { TestClock() = std::move(clock); }
 
+double MonotonicSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void SleepSeconds(double seconds) {
   if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }

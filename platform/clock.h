@@ -1,6 +1,6 @@
-// The clock of the system: seconds since local midnight for all timing and
-// polling (it wraps to 0 at midnight), and the date and time of day as text
-// for the log lines.
+// The clock of the system: seconds since local midnight for the heartbeat of
+// the engine files (it wraps to 0 at midnight), a monotonic clock for
+// durations, and the date and time of day as text for the log lines.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,10 @@ std::string LogTimeStamp();
 // Replaces the clock of SecondsSinceMidnight (tests of heartbeats and
 // time-outs); an empty function restores the real clock.
 void SetClockForTesting(std::function<double()> clock);
+
+// Seconds from an arbitrary start that only ever grow (no jumps when the
+// wall clock is set, no wrap at midnight): for measuring durations.
+double MonotonicSeconds();
 
 // Waits the given seconds without busy spinning.
 void SleepSeconds(double seconds);

@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -29,7 +29,7 @@ int StatusFromWait(int status) {
 // The path under which exec finds `program` after the change of folder.
 // A bare name would otherwise be looked up nowhere; "./" makes it relative to
 // the working folder like any other relative path.
-std::string SpawnPath(const std::string& program) {
+std::string ExecPath(const std::string& program) {
   if (program.find('/') != std::string::npos) return program;
   return "./" + program;
 }
@@ -45,12 +45,63 @@ std::string CheckProgram(const std::string& program, const std::string& workingF
   return "";
 }
 
+void CloseDescriptor(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+// A pipe whose two ends close on exec and lie above the standard
+// descriptors, so that moving them onto 0 and 1 in the child cannot clash.
+bool MakePipe(int ends[2]) {
+  if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  for (int i = 0; i < 2; ++i)
+    if (ends[i] < 3) {
+      const int moved = fcntl(ends[i], F_DUPFD_CLOEXEC, 3);
+      close(ends[i]);
+      ends[i] = moved;
+    }
+  if (ends[0] >= 0 && ends[1] >= 0) return true;
+  CloseDescriptor(ends[0]);
+  CloseDescriptor(ends[1]);
+  return false;
+}
+
+// The child's end when it cannot run the program: errno goes to the starter.
+[[noreturn]] void ReportFailure(int report) {
+  const int reason = errno;
+  ssize_t ignored = write(report, &reason, sizeof reason);
+  (void)ignored;
+  _exit(127);
+}
+
+// What the child does between fork and exec. Only calls that are safe after
+// a fork of a process with several threads: no allocation, no locks. On
+// failure the reason (an errno value) goes to `report` and the child ends.
+[[noreturn]] void RunChild(const char* path, char* const* argv, const char* folder, int input,
+                           int output, int deathSignal, pid_t starter, int report) {
+  if (input >= 0 && dup2(input, STDIN_FILENO) < 0) ReportFailure(report);
+  if (output >= 0 && dup2(output, STDOUT_FILENO) < 0) ReportFailure(report);
+  if (folder && chdir(folder) != 0) ReportFailure(report);
+  if (deathSignal != 0) {
+    if (prctl(PR_SET_PDEATHSIG, deathSignal) != 0) ReportFailure(report);
+    // The starter may have ended before the request was made.
+    if (getppid() != starter) _exit(127);
+  }
+  // Start the program with the signals as a fresh process has them.
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  for (int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD, SIGALRM})
+    sigaction(signal, &standard, nullptr);
+  execve(path, argv, environ);
+  ReportFailure(report);
+}
+
 }  // namespace
 
-Process::Process(Process&& other) noexcept
-    : id_(other.id_), ended_(other.ended_), exitStatus_(other.exitStatus_) {
-  other.id_ = 0;
-}
+Process::Process(Process&& other) noexcept { *this = std::move(other); }
 
 Process& Process::operator=(Process&& other) noexcept {
   if (this != &other) {
@@ -58,14 +109,23 @@ Process& Process::operator=(Process&& other) noexcept {
     id_ = other.id_;
     ended_ = other.ended_;
     exitStatus_ = other.exitStatus_;
+    input_ = other.input_;
+    output_ = other.output_;
     other.id_ = 0;
+    other.input_ = other.output_ = -1;
   }
   return *this;
 }
 
 Process::~Process() { Forget(); }
 
+void Process::ClosePipes() {
+  CloseDescriptor(input_);
+  CloseDescriptor(output_);
+}
+
 void Process::Forget() {
+  ClosePipes();
   if (id_ > 0 && !ended_ && !Reap(false)) {
     std::lock_guard<std::mutex> lock(detachedMutex);
     detachedChildren.push_back(id_);
@@ -77,33 +137,65 @@ void Process::Forget() {
 
 Process Process::Start(const std::string& program,
                        const std::vector<std::string>& arguments,
-                       const std::string& workingFolder, std::string* error) {
+                       const std::string& workingFolder, std::string* error,
+                       const ProcessOptions& options) {
   ReapFinishedChildren();
   Process process;
-  std::string problem = CheckProgram(program, workingFolder);
-  if (!problem.empty()) {
-    if (error) *error = "cannot start " + problem;
-    return process;
-  }
-  std::string path = SpawnPath(program);
+  auto failed = [&](const std::string& reason) {
+    if (error) *error = reason;
+    return Process();
+  };
+  const std::string problem = CheckProgram(program, workingFolder);
+  if (!problem.empty()) return failed("cannot start " + problem);
+
+  // Everything the child needs is prepared here: after the fork it may not
+  // allocate.
+  const std::string path = ExecPath(program);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments)
-    argv.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  const char* folder = workingFolder.empty() ? nullptr : workingFolder.c_str();
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!workingFolder.empty())
-    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-  pid_t id = 0;
-  int result = posix_spawn(&id, path.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (result != 0) {
-    if (error) *error = "cannot start " + program + " in \"" + workingFolder + "\": " + std::strerror(result);
-    return process;
+  int input[2] = {-1, -1}, output[2] = {-1, -1}, report[2] = {-1, -1};
+  auto closeAll = [&] {
+    for (int* ends : {input, output, report}) CloseDescriptor(ends[0]), CloseDescriptor(ends[1]);
+  };
+  if ((options.pipes && (!MakePipe(input) || !MakePipe(output))) || !MakePipe(report)) {
+    const std::string reason = std::strerror(errno);
+    closeAll();
+    return failed("cannot start " + program + ": " + reason);
   }
+
+  const pid_t starter = getpid();
+  const pid_t id = fork();
+  if (id < 0) {
+    const std::string reason = std::strerror(errno);
+    closeAll();
+    return failed("cannot start " + program + ": " + reason);
+  }
+  if (id == 0)
+    RunChild(path.c_str(), argv.data(), folder, input[0], output[1], options.parentDeathSignal, starter,
+             report[1]);
+
+  // The report pipe closes on exec: nothing to read means the program runs.
+  CloseDescriptor(report[1]);
+  CloseDescriptor(input[0]);
+  CloseDescriptor(output[1]);
+  int reason = 0;
+  ssize_t got;
+  do {
+    got = read(report[0], &reason, sizeof reason);
+  } while (got < 0 && errno == EINTR);
+  CloseDescriptor(report[0]);
   process.id_ = id;
+  process.input_ = input[1];
+  process.output_ = output[0];
+  if (got == static_cast<ssize_t>(sizeof reason)) {
+    process.Wait();
+    process.ClosePipes();
+    return failed("cannot start " + program + " in \"" + workingFolder + "\": " + std::strerror(reason));
+  }
   return process;
 }
 

@@ -3,15 +3,30 @@
 // The game starts each engine program as a process of its own, with an
 // argument vector and a working folder, and must be able to ask whether it
 // still runs, wait for its end and end it when it does not. Programs are
-// started directly (posix_spawn), never through a shell, so no argument text
-// can run a command. Finished children are reaped, also those whose Process
-// object has gone: nothing is left as a zombie.
+// started directly (fork and exec), never through a shell, so no argument
+// text can run a command. Finished children are reaped, also those whose
+// Process object has gone: nothing is left as a zombie.
+//
+// No child outlives its starter: before the program is run, the child asks
+// the system for a signal (SIGTERM unless told otherwise) once the thread
+// that started it has ended, by whatever cause, SIGKILL included. Start
+// children from the thread that lives as long as they should (the main
+// thread).
 #pragma once
 
+#include <csignal>
 #include <string>
 #include <vector>
 
 namespace zv {
+
+struct ProcessOptions {
+  // The child's standard input and output become pipes to this process
+  // (Process::Input and Process::Output); otherwise it shares ours.
+  bool pipes = false;
+  // The signal the child gets when its starter ends; 0 for none.
+  int parentDeathSignal = SIGTERM;
+};
 
 class Process {
 public:
@@ -32,10 +47,19 @@ public:
   static Process Start(const std::string& program,
                        const std::vector<std::string>& arguments,
                        const std::string& workingFolder,
-                       std::string* error = nullptr);
+                       std::string* error = nullptr,
+                       const ProcessOptions& options = {});
 
   bool Started() const { return id_ > 0; }
   int Id() const { return id_; }
+
+  // With ProcessOptions::pipes: the write end of the child's standard input
+  // and the read end of its standard output (both close on exec); -1
+  // otherwise or once closed.
+  int Input() const { return input_; }
+  int Output() const { return output_; }
+  // Closes our ends of the pipes (the child then reads the end of its input).
+  void ClosePipes();
 
   // True while the child runs; reaps it once it has ended.
   bool IsRunning();
@@ -58,6 +82,8 @@ private:
   int id_ = 0;
   bool ended_ = false;
   int exitStatus_ = -1;
+  int input_ = -1;
+  int output_ = -1;
 };
 
 // Reaps children that ended after their Process object was destroyed.

@@ -82,7 +82,7 @@ void ClearRookRights(CastleRights& rights, int x, int y) {
 }  // namespace
 
 MoveUndo EngineBoard::MakeMove(int x, int y, int zx, int zy) {
-  ++MovesMade;
+  if (++MovesMade % kStopPollInterval == 0) PollStop();
   MoveUndo undo{};
   undo.x = x, undo.y = y, undo.zx = zx, undo.zy = zy;
   undo.from = Board(x, y);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "chess/protocol.h"
 #include "chess/rules.h"
@@ -44,8 +45,19 @@ public:
   int SearchSide = kWhite;
   // Half-moves to look ahead, at least 1.
   int SearchDepth = 1;
-  // Set by the host while the engine is held; every search gives up then.
+  // Set while the engine is held (or is to end); every search gives up then.
   bool StopFlag = false;
+  // Asked by MakeMove every kStopPollInterval moves, and by searches that
+  // wait, whether the search is to stop now (the host reads the signal file:
+  // hold record, heartbeat); a yes sets StopFlag. So a search of any depth
+  // notices a hold within a fraction of a millisecond of search time.
+  std::function<bool()> StopPoll;
+  static constexpr uint64_t kStopPollInterval = 4096;
+  // Asks StopPoll now; answers StopFlag.
+  bool PollStop() {
+    if (!StopFlag && StopPoll && StopPoll()) StopFlag = true;
+    return StopFlag;
+  }
 
   // Squares [x][y], the castling transfer table and the en-passant file.
   void LoadPosition(const protocol::Position& position);

@@ -8,10 +8,24 @@
 
 namespace zv::engines {
 
-void SearchModule::ApplyOptions(const std::string& options) {
+namespace {
+
+std::string LowerTrimmed(const std::string& options) {
   std::string text = options;
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  text = TrimText(CollapseSpaces(text));
+  return TrimText(CollapseSpaces(text));
+}
+
+}  // namespace
+
+std::string NormalizedOptionsText(const std::string& text) {
+  return ReplacePairs(LowerTrimmed(text), {" =", "=", "= ", "="});
+}
+
+void SearchModule::ApplyOptions(const std::string& options) {
+  // No blanks taken out around "=": the number is read 12 characters after
+  // the name, so "searchdepth = .5" reads no number (as the game expects).
+  const std::string text = LowerTrimmed(options);
   // The number stands 12 characters after the name, just behind its "=";
   // without the name, from the 12th character of the text on.
   const size_t found = text.find("searchdepth");

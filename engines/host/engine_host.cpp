@@ -11,17 +11,27 @@
 namespace zv::engines {
 namespace {
 
-volatile std::sig_atomic_t endRequested = 0;
+volatile std::sig_atomic_t endSignal = 0;
+
+// How long the hold record must stay unchanged before the poll (without a
+// watch on the signal file) slows down.
+constexpr double kBusySpell = 0.25;
 
 }  // namespace
 
-void RequestEngineEnd() { endRequested = 1; }
+void RequestEngineEnd(int signal) { endSignal = signal; }
 
 EngineHost::EngineHost(SearchModule& search) : search_(search) {
   search_.SetProgress([this](double value) { WriteProgress(value); });
+  search_.SetLog([this](const std::string& text) { Protokoll(text); });
+  search_.board.StopPoll = [this] { return SearchMustStop(); };
 }
 
-EngineHost::~EngineHost() { search_.SetProgress(nullptr); }
+EngineHost::~EngineHost() {
+  search_.SetProgress(nullptr);
+  search_.SetLog(nullptr);
+  search_.board.StopPoll = nullptr;
+}
 
 std::string EngineHost::FileName(const std::string& name) const {
   return protocol::kFromEngineFolder + name;
@@ -55,6 +65,7 @@ bool EngineHost::StartEngine(const std::string& argumentText) {
       return false;
     }
   log_.Open(protocol::EngineLogFileName(EngineSide));  // a log that fails stays silent
+  signalWatch_.Watch(ResolveFileName(FileName(protocol::kSignalFileName)));
 
   // The defaults first, then the options the game passed on the command
   // line, so that the player's choice survives a restart of the program.
@@ -68,6 +79,9 @@ bool EngineHost::StartEngine(const std::string& argumentText) {
   signalFile_.PutSingle(protocol::kHeartbeatRecord, static_cast<float>(SecondsSinceMidnight()));
   WriteOptionsMenu();
   CommandTaken = true;
+  lastChange_ = MonotonicSeconds();
+  const std::string trouble = search_.Begin();
+  if (!trouble.empty()) EndEngine(trouble, true);
   return true;
 }
 
@@ -93,22 +107,29 @@ void EngineHost::Run() {
 }
 
 bool EngineHost::IdlePass() {
-  if (endRequested) EndEngine("ended by a signal");
+  if (endSignal) EndEngine("ended by signal " + NumText(endSignal));
   if (!ended_) StopEngine();
+  if (!ended_) {
+    const std::string trouble = search_.CheckAlive();
+    if (!trouble.empty()) EndEngine(trouble, true);
+  }
   if (ended_) return false;
-  if (!StopFlag) {
-    if (!CommandTaken) TakeCommand();
+  if (!StopFlag && !CommandTaken) {
+    TakeCommand();
     if (ended_) return false;
   }
-  if (StopFlag) WriteText(answerFile_, std::string{protocol::kIdle});
-
-  // Every change of the hold record starts a busy spell again.
-  if (StopFlag != lastStopFlag_) quietPasses_ = 0;
-  lastStopFlag_ = StopFlag;
-  const bool quiet = ++quietPasses_ > 250;
-  const double sleep = quiet ? QuietSleepSeconds : IdleSleepSeconds;
-  if (sleep > 0) SleepSeconds(sleep);
+  if (WaitInIdle) WaitForGame();
   return true;
+}
+
+void EngineHost::WaitForGame() {
+  const double now = MonotonicSeconds();
+  if (StopFlag != lastStopFlag_) lastChange_ = now;
+  lastStopFlag_ = StopFlag;
+  if (signalWatch_.Watching())
+    signalWatch_.Wait(WaitSeconds);
+  else
+    SleepSeconds(now - lastChange_ < kBusySpell ? BusyPollSeconds : QuietPollSeconds);
 }
 
 void EngineHost::StopEngine() {
@@ -124,6 +145,13 @@ void EngineHost::StopEngine() {
     CommandTaken = false;
     answerFile_.PutCharAt(protocol::kStatusByte, protocol::kIdle);
   }
+}
+
+bool EngineHost::SearchMustStop() {
+  if (endSignal) return true;
+  const double heartbeat = signalFile_.GetSingle(protocol::kHeartbeatRecord);
+  if (std::isnan(heartbeat) || protocol::HeartbeatStale(heartbeat, SecondsSinceMidnight())) return true;
+  return signalFile_.GetSingle(protocol::HoldRecord(EngineSide)) != 0;
 }
 
 void EngineHost::TakeCommand() {
@@ -151,6 +179,13 @@ void EngineHost::TakeCommand() {
         search_.LoadPosition(*position);
         move = search_.FindMove(protocol::WhiteToMove(commandFile_.GetCharAt(protocol::kMoveSideByte)));
       }
+      // A program that lost what it plays with (the bridge's external
+      // engine) answers nothing: the game sees it gone.
+      const std::string trouble = search_.CheckAlive();
+      if (!trouble.empty()) {
+        EndEngine(trouble, true);
+        return;
+      }
       answerFile_.Seek(protocol::kAnswerByte);
       WriteText(answerFile_, protocol::MoveAnswerBytes(move));
       break;
@@ -168,11 +203,14 @@ void EngineHost::WriteProgress(double value) {
 
 void EngineHost::Protokoll(const std::string& text) { log_.Write(text); }
 
-void EngineHost::EndEngine(const std::string& reason) {
+void EngineHost::EndEngine(const std::string& reason, bool trouble) {
   if (ended_) return;
   commandFile_.PutCharAt(protocol::kPresenceByte, protocol::kGone);
   Protokoll(reason);
   ended_ = true;
+  troubled_ = trouble;
+  endReason_ = reason;
+  search_.End();
 }
 
 }  // namespace zv::engines

@@ -4,28 +4,37 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "engines/host/engine_host.h"
 
 namespace zv::engines {
 namespace {
 
-void OnEndSignal(int) { RequestEngineEnd(); }
+// The program ends at its next look at the signal file (within a few
+// milliseconds, a search included); should anything keep it from getting
+// there, the alarm ends it a second later all the same.
+void OnEndSignal(int signal) {
+  RequestEngineEnd(signal);
+  alarm(1);
+}
 
 }  // namespace
 
 int RunEngineProgram(int argc, char** argv, SearchModule& search, const char* programName) {
   if (argc >= 2 && std::string(argv[1]) == "--bench-idle")
-    return RunIdleBenchmark(programName, argc >= 3 ? std::atof(argv[2]) : 5);
+    return RunIdleBenchmark(programName, argv[0], argc >= 3 ? std::atof(argv[2]) : 5);
   if (argc >= 2 && std::string(argv[1]) == "--bench")
     return RunBenchmark(search, programName, argc >= 3 ? std::atoi(argv[2]) : 4);
 
   std::string argumentText;
   for (int i = 1; i < argc; ++i) argumentText += (i > 1 ? " " : "") + std::string(argv[i]);
 
-  std::signal(SIGTERM, OnEndSignal);
-  std::signal(SIGINT, OnEndSignal);
-  std::signal(SIGHUP, OnEndSignal);
+  struct sigaction end {};
+  end.sa_handler = OnEndSignal;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &end, nullptr);
+  // A pipe to a program that has ended reports an error instead.
+  std::signal(SIGPIPE, SIG_IGN);
 
   EngineHost host(search);
   if (!host.StartEngine(argumentText)) {
@@ -34,6 +43,10 @@ int RunEngineProgram(int argc, char** argv, SearchModule& search, const char* pr
     return 2;
   }
   host.Run();
+  if (host.EndedInTrouble()) {
+    std::fprintf(stderr, "%s: %s\n", programName, host.EndReason().c_str());
+    return 1;
+  }
   return 0;
 }
 

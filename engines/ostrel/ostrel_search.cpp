@@ -37,6 +37,8 @@ int OstrelSearch::FindMove(bool whiteToMove) {
       if (allowed >> t & 1) {
         bool special = false;
         const double v = -EvaluateMove(x, y, t >> 3, t & 7, 1, -3000, -best, special);
+        // Told to stop: the best move so far, else the one being looked at.
+        if (board.StopFlag) return move != 0 ? move : 512 * x + 64 * y + t;
         if (v > best) {
           best = v;
           move = 512 * x + 64 * y + t;
@@ -44,7 +46,6 @@ int OstrelSearch::FindMove(bool whiteToMove) {
           move = 512 * x + 64 * y + t;
         }
       }
-      if (board.StopFlag) return move;
     }
   }
   return move;

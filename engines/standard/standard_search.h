@@ -22,6 +22,9 @@ public:
 // The root search Standard and Kelvar share: every allowed move of the side
 // to move, judged by evaluateMove and a random factor of 0.95 to 1.05; the
 // first of equal values stays. Reports progress for every target tried.
+// A search told to stop answers the best move judged to the end so far, or,
+// before the first one is judged, the move being judged (a stop only comes
+// while a move is being looked at, so there is always one).
 template <class EvaluateMoveAtDepth1>
 int FindBestMoveByFactor(SearchModule& search, bool whiteToMove, EvaluateMoveAtDepth1&& evaluateMove) {
   EngineBoard& board = search.board;
@@ -37,10 +40,10 @@ int FindBestMoveByFactor(SearchModule& search, bool whiteToMove, EvaluateMoveAtD
         search.WriteProgress(number / 4095.0);
         if (allowed >> t & 1) {
           const double value = evaluateMove(x, y, t >> 3, t & 7);
+          if (board.StopFlag) return move != 0 ? move : number;  // value unfinished
           const double v = value * (0.95 + search.random.Next() / 10);
           if (v > best) best = v, move = number;
         }
-        if (board.StopFlag) return 0;
       }
     }
   return move;

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // folder "engines".
 TEST(GameLists, EveryEngineProgramExists) {
   const auto lines = ReadLines(GameDir() / "engines.txt");
-  EXPECT_EQ(lines, (std::vector<std::string>{"standard", "ostrel", "kelvar"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"standard", "ostrel", "kelvar", "stockfish"}));
   for (const std::string& name : lines) {
     const fs::path program = fs::path(ZV_ENGINE_DIR) / name;
     EXPECT_TRUE(fs::exists(program) || fs::exists(program.string() + ".exe")) << program;

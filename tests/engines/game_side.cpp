@@ -16,10 +16,13 @@ std::string EngineProgram(const std::string& name) {
   return std::string(ZV_GAME_DIR) + "/" + protocol::kEngineFolder + "/" + name;
 }
 
-GameSide::GameSide(int side) : side_(side) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-engine-XXXXXX").string();
-  folder_ = mkdtemp(pattern.data());
-  std::filesystem::create_directory(folder_ + "/" + protocol::kEngineFolder);
+GameSide::GameSide(int side, const std::string& sharedFolder)
+    : side_(side), folder_(sharedFolder), ownsFolder_(sharedFolder.empty()) {
+  if (ownsFolder_) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-engine-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    std::filesystem::create_directory(folder_ + "/" + protocol::kEngineFolder);
+  }
   command_.Open(folder_ + "/" + protocol::CommandFileName(side));
   answer_.Open(folder_ + "/" + protocol::AnswerFileName(side));
   signal_.Open(folder_ + "/" + protocol::kSignalFileName, 4);
@@ -29,13 +32,14 @@ GameSide::~GameSide() {
   if (process_.IsRunning()) {
     process_.Kill();
   }
+  if (!ownsFolder_) return;
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
 
 bool GameSide::Start(const std::string& program, const std::vector<std::string>& arguments) {
   std::string error;
-  process_ = Process::Start(EngineProgram(program), arguments,
+  process_ = Process::Start(program.find('/') == std::string::npos ? EngineProgram(program) : program, arguments,
                             folder_ + "/" + protocol::kEngineFolder, &error);
   return process_.Started();
 }
@@ -51,12 +55,12 @@ bool GameSide::WaitUntil(const std::function<bool()>& ready, double seconds) {
 
 void GameSide::WriteHeartbeat(float value) { signal_.PutSingle(protocol::kHeartbeatRecord, value); }
 
-void GameSide::Hold() {
+bool GameSide::Hold() {
+  // Status "0" may still stand from before: a mark of our own in its place
+  // shows when the held engine writes it afresh.
+  answer_.PutCharAt(protocol::kStatusByte, '?');
   signal_.PutSingle(protocol::HoldRecord(side_), 1);
-  // Status "0" may still stand from before: wait for the engine's own "0"
-  // in byte 2 as well, which only the held engine writes.
-  answer_.PutCharAt(2, '?');
-  WaitUntil([&] { return AnswerByte(1) == '0' && AnswerByte(2) == '0'; });
+  return WaitUntil([&] { return AnswerByte(1) == '0'; });
 }
 
 void GameSide::Release() { signal_.PutSingle(protocol::HoldRecord(side_), 0); }

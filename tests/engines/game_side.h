@@ -14,19 +14,21 @@ namespace zv::engines::testing {
 
 class GameSide {
 public:
-  // A fresh temporary game folder; nothing started yet.
-  explicit GameSide(int side = 1);
+  // A fresh temporary game folder; nothing started yet. With a folder given,
+  // the side plays in that game folder (another side's), which it leaves.
+  explicit GameSide(int side = 1, const std::string& sharedFolder = "");
   ~GameSide();
 
   // Starts the engine program (a file name in the built game's engines
-  // folder) with the given argument vector in the folder's "engines".
+  // folder, or a path) with the given argument vector in the folder's
+  // "engines".
   bool Start(const std::string& program, const std::vector<std::string>& arguments);
   // Waits (polling, at most `seconds`) until ready() holds.
   static bool WaitUntil(const std::function<bool()>& ready, double seconds = 5);
   bool WaitForStart() { return WaitUntil([&] { return CommandByte(1) == 'X'; }); }
 
   void WriteHeartbeat(float value);
-  void Hold();     // hold record 1, then wait for status "0"
+  bool Hold();     // hold record 1, then wait for a fresh status "0"
   void Release();  // hold record 0
   // The command letter and its data from byte 2 of the command file.
   void WriteCommand(const std::string& bytesFromByte2);
@@ -51,6 +53,7 @@ public:
 private:
   int side_;
   std::string folder_;
+  bool ownsFolder_;
   RecordFile command_, answer_, signal_;
   Process process_;
 };

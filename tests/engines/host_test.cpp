@@ -29,7 +29,7 @@ protected:
     command_.Open("..\\eng_in_1.dat");
     answer_.Open("..\\eng_out_1.dat");
     signal_.Open("..\\eng_io.dat", 4);
-    host_.IdleSleepSeconds = host_.QuietSleepSeconds = 0;
+    host_.WaitInIdle = false;
     ASSERT_TRUE(host_.StartEngine("1"));
   }
   void TearDown() override {

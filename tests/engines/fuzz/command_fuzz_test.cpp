@@ -101,7 +101,7 @@ TEST_F(CommandFuzz, EveryCommandFileIsAnsweredSafely) {
         default: search = std::make_unique<KelvarSearch>(); break;
       }
       host = std::make_unique<EngineHost>(*search);
-      host->IdleSleepSeconds = host->QuietSleepSeconds = 0;
+      host->WaitInIdle = false;
       ASSERT_TRUE(host->StartEngine(random() % 2 ? "1 " + RandomBytes(random, random() % 20) : "1"));
     }
     signal.PutSingle(protocol::kHeartbeatRecord, static_cast<float>(SecondsSinceMidnight()));

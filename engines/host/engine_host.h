@@ -66,7 +66,7 @@ public:
   // a second. Either way a hold is acknowledged well within the 0.2 seconds
   // the game waits, and an idle engine costs next to nothing.
   bool WaitInIdle = true;
-  double WaitSeconds = 0.05;
+  double WaitSeconds = 0.1;
   double BusyPollSeconds = 0.001;
   double QuietPollSeconds = 0.02;
 

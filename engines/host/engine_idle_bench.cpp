@@ -188,7 +188,14 @@ int RunIdleBenchmark(const char* programName, const char* programPath, double se
     std::fprintf(stderr, "%s: the idle engine did not start %s\n", programName, error.c_str());
     status = 1;
   } else {
-    SleepSeconds(0.5);  // let a bridge's external engine settle
+    // Let the program settle (a bridge's external engine starts up): until
+    // a fifth of a second passes with next to no processor time, at most 10 s.
+    for (double start = MonotonicSeconds(); MonotonicSeconds() - start < 10;) {
+      const double before = ProcessorSeconds(child.Id());
+      game.Beat();
+      SleepSeconds(0.2);
+      if (ProcessorSeconds(child.Id()) - before < 0.001) break;
+    }
     if (game.Presence() != protocol::kPresent) {
       std::fprintf(stderr, "%s: the engine ended at once (see its log)\n", programName);
       child.Wait();

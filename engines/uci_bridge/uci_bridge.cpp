@@ -89,7 +89,10 @@ std::string UciBridge::Begin() {
   error = engine_.Start(programPath_, {config_.command.begin() + 1, config_.command.end()});
   if (!error.empty()) return config_.name + ": " + error;
   Log(config_.name + ": started " + programPath_);
+  // The engine loads what it needs (Stockfish its network) on the first
+  // "isready": asked now, before the first move.
   engine_.Send("uci");
+  engine_.AskReady();
   handshakeStart_ = MonotonicSeconds();
   return "";
 }

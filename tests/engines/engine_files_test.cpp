@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include "chess/protocol.h"
 #include "engines/board/board_text.h"
@@ -90,7 +92,62 @@ TEST_P(EnginePrograms, AnswerTheGameThroughTheFiles) {
   EXPECT_EQ(game.Program().ExitStatus(), 0);
 }
 
+// A middlegame in which a search of depth 8 would take minutes.
+const char* const kMiddlegame = "r.bq.rk. pppp.ppp ..n..n.. ..b.p... ..B.P... ..NP.N.. PPP..PPP R.BQ.RK.";
+
+// Holds, writes an "M" command for the middlegame and releases; true once
+// the program searches.
+bool StartDeepSearch(GameSide& game) {
+  if (!game.Hold()) return false;
+  game.WriteCommand(protocol::MoveCommandText(1, PositionFromRanks(kMiddlegame)));
+  game.Release();
+  return GameSide::WaitUntil([&] { return game.AnswerByte(1) == '1'; });
+}
+
+// A hold stops a search that would take minutes at once: the program answers
+// an allowed move, confirms the hold and takes the next command.
+TEST_P(EnginePrograms, AHoldStopsADeepSearch) {
+  GameSide game(1);
+  game.WriteHeartbeat(static_cast<float>(SecondsSinceMidnight()));
+  ASSERT_TRUE(game.Start(GetParam(), {"1", "searchdepth=1.875"}) && game.WaitForStart());
+  ASSERT_TRUE(StartDeepSearch(game));
+  SleepSeconds(0.3);
+  ASSERT_EQ(game.AnswerByte(1), '1') << "the search has ended by itself";
+  const double start = MonotonicSeconds();
+  ASSERT_TRUE(game.Hold());
+  EXPECT_LT(MonotonicSeconds() - start, 1.0);  // the goal is 50 ms: see --bench-idle
+  EngineBoard referee;
+  referee.LoadPosition(PositionFromRanks(kMiddlegame));
+  const auto [x, y, zx, zy] = protocol::DecodeMoveNumber(game.AnswerMove());
+  EXPECT_TRUE(referee.MoveAllowed(x, y, zx, zy)) << game.AnswerMove();
+  ASSERT_TRUE(game.Command("O\r\n"));
+  EXPECT_EQ(game.AnswerLine(), "searchdepth=1.875");
+}
+
 INSTANTIATE_TEST_SUITE_P(All, EnginePrograms, ::testing::ValuesIn(kEngines));
+
+// However the game dies (SIGKILL here), its engine programs are told and
+// end within a second, marking "O": Ostrel in the middle of a deep search,
+// and the bridge with its external engine.
+TEST(EngineProgram, EndsWhenTheGameIsKilled) {
+  for (const std::string engine : {"ostrel", "stockfish"}) {
+    GameSide game(1);
+    game.WriteHeartbeat(static_cast<float>(SecondsSinceMidnight()));
+    const auto started = testing::StartThroughStarter(
+        testing::EngineProgram(engine), {"1", "searchdepth=1.875 movetime=1"}, game.Folder() + "/engines");
+    ASSERT_GT(started.program, 0);
+    ASSERT_TRUE(game.WaitForStart());
+    ASSERT_TRUE(StartDeepSearch(game));
+    SleepSeconds(0.3);
+    const std::vector<int> children = testing::ChildrenOf(started.program);
+    EXPECT_EQ(children.size(), engine == "stockfish" ? 1u : 0u);
+    kill(started.starter, SIGKILL);
+    waitpid(started.starter, nullptr, 0);
+    EXPECT_TRUE(testing::ProcessEnds(started.program, 1)) << engine;
+    EXPECT_EQ(game.CommandByte(1), 'O') << engine;
+    for (int child : children) EXPECT_TRUE(testing::ProcessEnds(child, 1)) << engine;
+  }
+}
 
 TEST(EngineProgram, BlackUsesItsOwnFilesAndRecord) {
   GameSide game(-1);

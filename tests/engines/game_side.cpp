@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 
 #include "chess/protocol.h"
 #include "text/line_io.h"
@@ -92,6 +93,48 @@ std::string GameSide::ReadWholeFile(const std::string& name) const {
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
+}
+
+StartedByStarter StartThroughStarter(const std::string& program, const std::vector<std::string>& arguments,
+                                     const std::string& workingFolder) {
+  int report[2];
+  if (pipe(report) != 0) return {};
+  const pid_t starter = fork();
+  if (starter == 0) {
+    // The stand-in: start the program, say which it is, wait to be killed.
+    close(report[0]);
+    Process child = Process::Start(program, arguments, workingFolder);
+    const int id = child.Id();
+    ssize_t ignored = write(report[1], &id, sizeof id);
+    (void)ignored;
+    for (;;) pause();
+  }
+  close(report[1]);
+  StartedByStarter started;
+  started.starter = starter;
+  if (starter > 0 && read(report[0], &started.program, sizeof started.program) != sizeof started.program)
+    started.program = 0;
+  close(report[0]);
+  return started;
+}
+
+bool ProcessEnds(int id, double seconds) {
+  return GameSide::WaitUntil(
+      [id] {
+        std::ifstream in("/proc/" + std::to_string(id) + "/stat");
+        std::string line;
+        if (!std::getline(in, line)) return true;  // gone
+        const size_t close = line.rfind(')');
+        return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+      },
+      seconds);
+}
+
+std::vector<int> ChildrenOf(int id) {
+  std::ifstream in("/proc/" + std::to_string(id) + "/task/" + std::to_string(id) + "/children");
+  std::vector<int> children;
+  for (int child; in >> child;) children.push_back(child);
+  return children;
 }
 
 }  // namespace zv::engines::testing

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/process.h"
 #include "platform/record_file.h"
@@ -60,5 +61,19 @@ private:
 
 // The engine program's path in the built game folder.
 std::string EngineProgram(const std::string& name);
+
+// A program started by a process of its own (a stand-in for the game, forked
+// from the test), so that the test can kill its starter.
+struct StartedByStarter {
+  int starter = 0;  // the stand-in; the test kills and reaps it
+  int program = 0;  // 0 when it did not start
+};
+StartedByStarter StartThroughStarter(const std::string& program, const std::vector<std::string>& arguments,
+                                     const std::string& workingFolder);
+// True once the process has ended (gone, or a zombie nobody reaped yet),
+// waiting up to `seconds`.
+bool ProcessEnds(int id, double seconds);
+// The children of a process, from /proc.
+std::vector<int> ChildrenOf(int id);
 
 }  // namespace zv::engines::testing

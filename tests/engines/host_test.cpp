@@ -109,5 +109,18 @@ TEST_F(EngineHostTest, CommandsWithMissingDataAreAnswered) {
   EXPECT_EQ(command_.GetCharAt(1), 'O');
 }
 
+// A held engine writes its status "0" and nothing else: the answer of the
+// last command stays where the game reads it.
+TEST_F(EngineHostTest, AHeldEngineLeavesItsAnswerAlone) {
+  ASSERT_TRUE(Issue(protocol::MoveCommandText(1, StartPosition())));
+  const uint8_t low = answer_.GetByteAt(2), high = answer_.GetByteAt(3);
+  ASSERT_NE(protocol::MoveFromAnswerBytes(low, high), 0);
+  signal_.PutSingle(protocol::HoldRecord(1), 1);
+  for (int pass = 0; pass < 5; ++pass) ASSERT_TRUE(host_.IdlePass());
+  EXPECT_EQ(answer_.GetCharAt(1), '0');
+  EXPECT_EQ(answer_.GetByteAt(2), low);
+  EXPECT_EQ(answer_.GetByteAt(3), high);
+}
+
 }  // namespace
 }  // namespace zv::engines

@@ -3,12 +3,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <poll.h>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/process.h"
+#include "tests/engines/game_side.h"
 
 namespace zv {
 namespace {
@@ -58,6 +60,49 @@ TEST_F(ProcessTest, MissingProgramIsReportedByName) {
   EXPECT_FALSE(child.Started());
   EXPECT_NE(error.find("nothing-here"), std::string::npos) << error;
   EXPECT_FALSE(child.IsRunning());
+}
+
+// A file the system cannot run is reported when it is started, by name
+// and reason, not found out later.
+TEST_F(ProcessTest, AFileThatCannotRunIsReported) {
+  { std::ofstream(folder_ + "/notes") << "no program, just text\n"; }
+  std::filesystem::permissions(folder_ + "/notes", std::filesystem::perms::owner_all);
+  std::string error;
+  Process child = Process::Start("notes", {}, folder_, &error);
+  EXPECT_FALSE(child.Started());
+  EXPECT_NE(error.find("notes"), std::string::npos) << error;
+  EXPECT_NE(error.find("Exec format error"), std::string::npos) << error;
+}
+
+TEST_F(ProcessTest, PipesCarryInputAndOutput) {
+  ProcessOptions options;
+  options.pipes = true;
+  Process cat = Process::Start("/bin/cat", {}, folder_, nullptr, options);
+  ASSERT_TRUE(cat.Started());
+  const std::string line = "position startpos\n";
+  ASSERT_EQ(write(cat.Input(), line.data(), line.size()), static_cast<ssize_t>(line.size()));
+  std::string echoed;
+  char bytes[64];
+  pollfd output{cat.Output(), POLLIN, 0};
+  while (echoed.size() < line.size() && poll(&output, 1, 5000) > 0) {
+    const ssize_t n = read(cat.Output(), bytes, sizeof bytes);
+    if (n <= 0) break;
+    echoed.append(bytes, static_cast<size_t>(n));
+  }
+  EXPECT_EQ(echoed, line);
+  cat.ClosePipes();  // the end of its input ends it
+  EXPECT_TRUE(cat.WaitFor(5));
+  EXPECT_EQ(cat.ExitStatus(), 0);
+}
+
+// However its starter ends (SIGKILL here), a child is told and ends.
+TEST_F(ProcessTest, ChildrenEndWithTheirStarter) {
+  const auto started = engines::testing::StartThroughStarter("/bin/sleep", {"30"}, folder_);
+  ASSERT_GT(started.program, 0);
+  EXPECT_FALSE(engines::testing::ProcessEnds(started.program, 0.2));
+  kill(started.starter, SIGKILL);
+  waitpid(started.starter, nullptr, 0);
+  EXPECT_TRUE(engines::testing::ProcessEnds(started.program, 1));
 }
 
 TEST_F(ProcessTest, KillEndsARunningChild) {

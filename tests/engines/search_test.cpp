@@ -80,6 +80,29 @@ TEST_P(EverySearch, LeavesTheBoardAsLoaded) {
   }
 }
 
+// A search told to stop (here after a number of looks at the signal file)
+// gives up at once, whatever its depth, answers an allowed move (never the
+// "no move" 0) and leaves the board as it was loaded.
+TEST_P(EverySearch, AStoppedSearchAnswersAnAllowedMove) {
+  const protocol::Position middlegame =
+      PositionFromRanks("r.bq.rk. pppp.ppp ..n..n.. ..b.p... ..B.P... ..NP.N.. PPP..PPP R.BQ.RK.");
+  for (int stopAt : {1, 2, 20}) {
+    auto search = MakeSearch(GetParam());
+    search->LoadPosition(middlegame);
+    const EngineBoard before = search->board;
+    search->board.SearchDepth = kMaxSearchDepth;
+    int polls = 0;
+    search->board.StopPoll = [&] { return ++polls >= stopAt; };
+    const int move = search->FindMove(true);
+    EXPECT_EQ(polls, stopAt);
+    EXPECT_TRUE(search->board.StopFlag);
+    EXPECT_EQ(std::memcmp(&before.Board, &search->board.Board, sizeof before.Board), 0);
+    EngineBoard referee = before;
+    const auto [x, y, zx, zy] = protocol::DecodeMoveNumber(move);
+    EXPECT_TRUE(referee.MoveAllowed(x, y, zx, zy)) << GetParam() << " stopped at poll " << stopAt;
+  }
+}
+
 // With ZORVANE_SEED set, the same seed, position and options give the same
 // move; the seed does change the choice among moves of equal value.
 TEST_P(EverySearch, SeedFromTheEnvironmentRepeatsTheMove) {

@@ -320,14 +320,6 @@ TEST(UciBridgeStockfish, WinsAWholeGameAgainstOstrel) {
   }
 }
 
-// The children of a process, from /proc.
-std::vector<int> ChildrenOf(int id) {
-  std::ifstream in("/proc/" + std::to_string(id) + "/task/" + std::to_string(id) + "/children");
-  std::vector<int> children;
-  for (int child; in >> child;) children.push_back(child);
-  return children;
-}
-
 // A hold stops a search of ten seconds at once with an allowed move; the
 // strength option reaches the engine; an engine killed while the bridge is
 // idle is noticed and ends the bridge.
@@ -355,7 +347,7 @@ TEST(UciBridgeStockfish, StopsOnAHoldAndEndsWithItsEngine) {
   EXPECT_NE(log.find("setoption name UCI_LimitStrength value true"), std::string::npos) << log;
   EXPECT_NE(log.find("setoption name UCI_Elo value 1350"), std::string::npos) << log;
 
-  const std::vector<int> children = ChildrenOf(game.Program().Id());
+  const std::vector<int> children = testing::ChildrenOf(game.Program().Id());
   ASSERT_EQ(children.size(), 1u);
   kill(children[0], SIGKILL);
   EXPECT_TRUE(GameSide::WaitUntil([&] { return game.CommandByte(1) == 'O'; }, 1));

@@ -78,7 +78,8 @@ std::string UciBridge::OptionWidgets() const {
          "label:.05,.55,.4,.05,Calculation Depth" + CrLf() +
          "slider:.05,.6,.4,.1,slider.bmp,$X$_searchdepth" + CrLf() +
          "label:.05,.7,.4,.05,      1   2   3   4   no limit" + CrLf() +
-         "label:.55,.55,.4,.2,The engine thinks for the time#13per move, or less when its#13depth is limited. Its moves#13are always the game's rules.";
+         // In widget lines "," separates fields: ";" stands for a comma.
+         "label:.55,.55,.4,.2,The engine thinks for the time#13per move; or less when its#13depth is limited. It only#13plays moves the game allows.";
 }
 
 std::string UciBridge::Begin() {

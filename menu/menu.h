@@ -4,7 +4,10 @@
 // ".txw" description file, drawn as a flat textured panel just in front of the
 // camera with text in its own bitmap font, and handles the pointer: buttons
 // run command lines, sliders, check boxes and lists change the setting their
-// key names. Enter and Escape run the menu's two command lines.
+// key names. Enter and Escape run the menu's two command lines. The keyboard
+// reaches every widget too: a focus moves among them, Left and Right change
+// the focused slider or list and Enter presses the focused button or check
+// box. The focused widget and a button under the pointer are drawn lit.
 //
 // Screen units: x to the right, y upwards, the visible screen spans -1..+1
 // both ways; the pointer position and the menu rectangle use them.
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/highlight_pictures.h"
 #include "menu/menu_host.h"
 #include "menu/menu_vector.h"
 #include "menu/menu_widget.h"
@@ -21,6 +25,7 @@
 #include "platform/texture.h"
 
 class DrawFieldCollection;
+class PanelBuilder;
 
 class Menu {
 public:
@@ -58,8 +63,28 @@ public:
 
     // Escape: the click sound, then the cancel command line.
     void Cancel();
-    // Enter: the click sound, then the standard command line.
+    // The click sound, then the standard command line.
     void Standard();
+
+    // The keyboard's focus: the index of the widget keys act on, or -1; a
+    // new menu has none. MoveFocus steps it through the clickable widgets in
+    // reading order (FocusOrder), +1 on and -1 back, wrapping round; from no
+    // focus +1 takes the first and -1 the last.
+    int Focus() const { return focus_; }
+    void MoveFocus(int step);
+    void ClearFocus() { focus_ = -1; }
+    // Left (-1) or Right (+1) on the focused widget: a slider moves to the
+    // next tenth that way, a list by one entry, wrapping round; the setting
+    // changes as by a click. Other widgets ignore it.
+    void StepFocused(int direction);
+    // Enter: presses the focused button or toggles the focused check box;
+    // without a focus, or on a slider or list, runs Standard.
+    void Enter();
+
+    // Where the pointer is: the clickable widget under it (or -1), which
+    // the next Draw shows lit when it is a button.
+    int16_t PointerAt(float x, float y);
+    int Hovered() const { return hovered_; }
 
     // Places the panel in front of the eye (view direction and up given) and
     // draws it; with `rebuild` the geometry is made anew from the widgets.
@@ -92,7 +117,17 @@ private:
                     std::string fields);
     TextureRef LoadPicture(const std::string& file, int lineNumber, const std::string& picture);
     void ChangeValue(MenuWidget& widget, double value);
+    // A button's command or a check box's toggle, with the click sound.
+    void PressButton(const MenuWidget& widget);
+    void ToggleCheck(MenuWidget& widget);
     void RebuildGeometry(MenuVector corner, MenuVector across, MenuVector down, MenuVector forward);
+    // The picture widget `index` shows: a button under the pointer or with
+    // the focus shows its lit picture.
+    const TextureRef& FaceOf(std::size_t index);
+    // The frame along the focused widget's box from `corner`; `across` and
+    // `down` span the whole menu.
+    void AddFocusFrame(PanelBuilder& panel, MenuVector corner, const MenuWidget& widget,
+                       MenuVector across, MenuVector down);
     void PlayClick();
 
     MenuHost& host_;
@@ -102,4 +137,7 @@ private:
     float height_through_width_ = 1;
     std::unique_ptr<DrawFieldCollection> geometry_;
     SoundRef click_;  // empty when "click.wav" could not be loaded
+    int focus_ = -1;
+    int hovered_ = -1;
+    HighlightPictures highlights_;
 };

@@ -7,15 +7,12 @@
 #include <cmath>
 
 #include "input/mouse.h"
+#include "menu/focus_order.h"
 #include "menu/list_widget.h"
 #include "menu/number_field.h"
 #include "text/text.h"
 
 namespace {
-
-bool Clickable(const std::string& kind) {
-    return kind == "button" || kind == "slider" || kind == "list" || kind == "check";
-}
 
 // Share of the slider's width before the track's start, and the track's length.
 constexpr double kSliderMargin = 0.2;
@@ -43,7 +40,7 @@ int16_t Menu::MouseOverObject(float x, float y, float& RelX, float& RelY) const 
         RelY = (w.h * Height + (y - top)) / (w.h * Height);
         // A widget of no width or height cannot be hit (the fractions are NaN
         // or infinite and fail the comparisons).
-        if (RelX >= 0 && RelX <= 1 && RelY >= 0 && RelY <= 1 && Clickable(w.kind))
+        if (RelX >= 0 && RelX <= 1 && RelY >= 0 && RelY <= 1 && IsClickable(w))
             return static_cast<int16_t>(i);
     }
     return -1;
@@ -76,16 +73,26 @@ void Menu::ClickAt(float x, float y) {
         ChangeValue(widget, WrapListIndex(v, ListStep(relX, relY), n));
         return;
     }
-    PlayClick();
     if (widget.kind == "button") {
-        // The command may replace this menu: run it from a copy, and last.
-        const std::string command = widget.target;
-        host_.ExecuteCommand(command);
+        PressButton(widget);
     } else if (widget.kind == "slider") {
+        PlayClick();
         ChangeValue(widget, std::clamp((relX - kSliderMargin) / kSliderSpan, 0.0, 1.0));
     } else if (widget.kind == "check") {
-        ChangeValue(widget, v == 0 ? 1.0 : 0.0);
+        ToggleCheck(widget);
     }
+}
+
+void Menu::PressButton(const MenuWidget& widget) {
+    PlayClick();
+    // The command may replace this menu: run it from a copy, and last.
+    const std::string command = widget.target;
+    host_.ExecuteCommand(command);
+}
+
+void Menu::ToggleCheck(MenuWidget& widget) {
+    PlayClick();
+    ChangeValue(widget, FieldNumber(widget.value) == 0 ? 1.0 : 0.0);
 }
 
 void Menu::ChangeValue(MenuWidget& widget, double value) {

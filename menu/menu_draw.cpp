@@ -71,7 +71,7 @@ void Menu::RebuildGeometry(MenuVector corner, MenuVector across, MenuVector down
             panel.BuildText(textCorner, h, w, widget.value, letter_texture_, height_through_width_,
                             LabelFormat(widget));
         } else if (widget.kind == "button") {
-            panel.AddQuad(c, h, w, widget.texture, 0, 0, 1, 1);
+            panel.AddQuad(c, h, w, FaceOf(i), 0, 0, 1, 1);
             panel.BuildText(textCorner + (w + h) / 10, 0.8f * h, 0.8f * w, widget.value,
                             letter_texture_, height_through_width_, kButtonText);
         } else if (widget.kind == "slider") {
@@ -94,6 +94,8 @@ void Menu::RebuildGeometry(MenuVector corner, MenuVector across, MenuVector down
                             ListWindowText(entries, v), letter_texture_, height_through_width_,
                             kListText);
         }
+        // In front of the widget's own face, level with its text.
+        if (static_cast<int>(i) == focus_) AddFocusFrame(panel, textCorner, widget, across, down);
     }
     panel.Into(*geometry_);
 }

@@ -7,6 +7,7 @@
 
 #include "menu/fields.h"
 #include "menu/menu_error.h"
+#include "menu/menu_text.h"
 #include "menu/number_field.h"
 #include "menu/text_file.h"
 #include "menu/texture_cache.h"
@@ -88,11 +89,11 @@ void Menu::LoadWidget(const std::string& file, int lineNumber, const std::string
     if (kind == "picture") {
         widget.texture = LoadPicture(file, lineNumber, PopField(fields));
     } else if (kind == "label") {
-        widget.value = PopTextField(fields);
+        widget.value = FillPlaceholders(PopTextField(fields), host_);
         widget.items.push_back(PopField(fields));
     } else if (kind == "button") {
         widget.texture = LoadPicture(file, lineNumber, PopField(fields));
-        widget.value = PopTextField(fields);
+        widget.value = FillPlaceholders(PopTextField(fields), host_);
         widget.target = PopTextField(fields);
     } else if (kind == "slider" || kind == "check" || kind == "list") {
         widget.texture = LoadPicture(file, lineNumber, PopField(fields));

@@ -18,6 +18,16 @@ void PanelBuilder::AddQuad(MenuVector p0, MenuVector i, MenuVector j, const Text
     textures_.push_back(texture);
 }
 
+void PanelBuilder::AddFrame(MenuVector p0, MenuVector i, MenuVector j, MenuVector barI,
+                            MenuVector barJ, const TextureRef& texture) {
+    // The top and bottom bars run the full width, the side bars between them.
+    const MenuVector side = i - 2 * barI;
+    AddQuad(p0, barI, j, texture, 0, 0, 1, 1);
+    AddQuad(p0 + i - barI, barI, j, texture, 0, 0, 1, 1);
+    AddQuad(p0 + barI, side, barJ, texture, 0, 0, 1, 1);
+    AddQuad(p0 + barI + j - barJ, side, barJ, texture, 0, 0, 1, 1);
+}
+
 void PanelBuilder::BuildText(MenuVector corner, MenuVector heightEdge, MenuVector widthEdge,
                              const std::string& text, const TextureRef& font,
                              float heightThroughWidth, int format) {

@@ -18,6 +18,12 @@ public:
     void AddQuad(MenuVector p0, MenuVector i, MenuVector j, const TextureRef& texture,
                  float tu0, float tv0, float tu1, float tv1);
 
+    // A frame of four bars along the inside of the box with corner `p0`,
+    // height edge `i` and width edge `j`; `barI` and `barJ` are the bars'
+    // thickness down and across. The whole picture on each bar.
+    void AddFrame(MenuVector p0, MenuVector i, MenuVector j, MenuVector barI, MenuVector barJ,
+                  const TextureRef& texture);
+
     // `text` laid out in the bitmap font (see LayoutText) in the box with top
     // left corner `corner`, height edge `heightEdge` (downwards) and width edge
     // `widthEdge`; all its characters form one triangle list with `font`.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,12 @@ class Form1 {
   void SetNewArmy();
   Player& CurrentPlayer() { return Game.SideToMove() == 1 ? Spieler1 : Spieler2; }
   bool AnyFigureBusy() const { return Figures.AnyBusy(Game.Shown()); }
+  // Shows the end menu once the game is over: "SetMenu_Matt" when a side
+  // has won, "SetMenu_Patt" for a draw; either names the result.
   void CheckGameEnd();
+  // Texts menus show for "${name}": "result" is how the game ended
+  // ("White wins by checkmate", "Draw: stalemate", ...).
+  std::optional<std::string> MenuText(const std::string& name) const;
   void StartEngineMove();
   // Enter on the board: select a piece of the side to move, or play the
   // selected piece's move to the cursor.
@@ -142,6 +148,9 @@ class Form1 {
     double GetSetting(const std::string& key) override { return form_.GetSetting(key); }
     void SetSetting(const std::string& key, float value) override { form_.SetSetting(key, value); }
     int32_t VolumeLong() override { return form_.Sound.VolumeLong(); }
+    std::optional<std::string> GetText(const std::string& name) override {
+      return form_.MenuText(name);
+    }
 
    private:
     Form1& form_;
@@ -151,6 +160,8 @@ class Form1 {
   void SetMenu(const std::string& name);
   void ApplyVolume();
   void ModeWork(int16_t m);
+  void MenuKey(int key, int16_t shift);
+  void ShowMenuAgain();
   void FreeViewKey(int key, int16_t shift);
   void BoardCursorKey(int key, int16_t shift);
   void EngineThinkingWork();

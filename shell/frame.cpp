@@ -49,7 +49,7 @@ int16_t Form1::ModeDrawing() {
     case 2: {
       float x = MouseX(), y = MouseY();
       ::Menu& menu = CurrentMenu();
-      int16_t hover = menu.MouseOverObject(x, y) >= 0 ? 1 : 0;
+      int16_t hover = menu.PointerAt(x, y) >= 0 ? 1 : 0;
       // The pointer's position is logged when a menu comes up and then only
       // when it changes.
       std::string position = zv::NumText(x) + " " + zv::NumText(y);

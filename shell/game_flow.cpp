@@ -46,9 +46,18 @@ void Form1::SetNewArmy() {
 }
 
 void Form1::CheckGameEnd() {
-  if (Game.Mate()) ExecuteCommand("SetMenu_Matt");
-  if (Game.StaleMate()) ExecuteCommand("SetMenu_Patt");
-  if (Game.GameOver()) Cursor.HasSelection = false;
+  const std::optional<GameResult> result = Game.Result();
+  if (!result) return;
+  Log("Game over: " + ResultText(*result));
+  // Every end shows its menu, a drawn game by bare kings as well.
+  ExecuteCommand(result->Winner != 0 ? "SetMenu_Matt" : "SetMenu_Patt");
+  Cursor.HasSelection = false;
+}
+
+std::optional<std::string> Form1::MenuText(const std::string& name) const {
+  if (name != "result") return std::nullopt;
+  const std::optional<GameResult> result = Game.Result();
+  return result ? ResultText(*result) : std::string("The game goes on");
 }
 
 void Form1::StartEngineMove() {

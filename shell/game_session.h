@@ -12,6 +12,7 @@
 
 #include "chess/referee.h"
 #include "chess/rules.h"
+#include "shell/game_result.h"
 
 // One move as the referee played it, with what the scene of the move needs.
 struct PlayedMove {
@@ -55,6 +56,8 @@ class GameSession {
   bool Mate() const { return referee_.Mate(); }
   bool StaleMate() const { return referee_.StaleMate(); }
   bool Remis() const { return referee_.Remis(); }
+  // Who won and why once the game is over; nothing while it goes on.
+  std::optional<GameResult> Result() const { return ResultOf(referee_); }
 
  private:
   zv::Referee referee_;

@@ -16,3 +16,6 @@ constexpr int kKeyB = 66;
 constexpr int kKeyM = 77;
 constexpr int kKeyW = 87;
 constexpr int kKeyF1 = 112;
+
+// The shift state's bit for a Shift key held down (Control and Alt are 2 and 4).
+constexpr int kShiftBit = 1;

@@ -76,14 +76,45 @@ void Form1::ModeWork(int16_t m) {
     else
       FreeViewKey(key, shift);
   } else if (m == 2) {
-    int key = KeyCodeOf(Keys.Inkey(shift));
-    if (key == kKeyEscape)
-      CurrentMenu().Cancel();
-    else if (key == kKeyEnter)
-      CurrentMenu().Standard();
+    MenuKey(KeyCodeOf(Keys.Inkey(shift)), shift);
   } else if (m == 3) {
     EngineThinkingWork();
   }
+}
+
+void Form1::MenuKey(int key, int16_t shift) {
+  switch (key) {
+    case kKeyEscape:
+      CurrentMenu().Cancel();
+      return;
+    case kKeyEnter:
+      CurrentMenu().Enter();
+      return;
+    case kKeyUp:
+      CurrentMenu().MoveFocus(-1);
+      return;
+    case kKeyDown:
+      CurrentMenu().MoveFocus(1);
+      return;
+    case kKeyTab:
+      CurrentMenu().MoveFocus((shift & kShiftBit) ? -1 : 1);
+      return;
+    case kKeyLeft:
+      CurrentMenu().StepFocused(-1);
+      return;
+    case kKeyRight:
+      CurrentMenu().StepFocused(1);
+      return;
+    default:
+      return;  // other keys are dropped
+  }
+}
+
+void Form1::ShowMenuAgain() {
+  // A menu shown again starts without a focus, so Enter runs its standard
+  // command as its footer says.
+  if (Menu) Menu->ClearFocus();
+  Mode = 2;
 }
 
 void Form1::FreeViewKey(int key, int16_t shift) {
@@ -98,7 +129,7 @@ void Form1::FreeViewKey(int key, int16_t shift) {
       Mode = 1;
       return;
     case kKeyM:
-      Mode = 2;
+      ShowMenuAgain();
       return;
     case kKeyF1:
       ExecuteCommand("SetMenu_QuickHelp");
@@ -145,7 +176,7 @@ void Form1::BoardCursorKey(int key, int16_t) {
       Mode = 0;
       return;
     case kKeyM:
-      Mode = 2;
+      ShowMenuAgain();
       return;
     default:
       return;

@@ -1,14 +1,21 @@
-// zv_menushots GAME_DIR OUTPUT_DIR WIDTHxHEIGHT [MENU...]
+// zv_menushots GAME_DIR OUTPUT_DIR WIDTHxHEIGHT [--focus=N] [--pointer=X,Y]
+//              [--result=TEXT] [MENU...]
 // Draws each menu of the game folder (all shipped menus by default) filling
 // a window of the given size, as the game shows them, and writes
-// OUTPUT_DIR/menu_<name>_<W>x<H>.png. The name "board" instead draws the
+// OUTPUT_DIR/menu_<name>_<W>x<H>.png. --focus=N moves the keyboard's focus
+// N steps on (Down N times) and --pointer puts the pointer at (X, Y) in
+// screen units, so the lit widgets can be looked at; the file name then ends
+// in _focusN and _pointer. --result gives the text "${result}" shows
+// (default "White wins by checkmate"). The name "board" instead draws the
 // board with choice k of all four board lists, for every k, from White's
 // view and from the start view (board_<k>_<view>_<W>x<H>.png). Needs a
 // display (xvfb-run -a works).
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +38,11 @@ class PreviewHost : public MenuHost {
   }
   void SetSetting(const std::string& key, float value) override { values_[key] = value; }
   std::int32_t VolumeLong() override { return 0; }
+  std::optional<std::string> GetText(const std::string& name) override {
+    if (name == "result") return result;
+    return std::nullopt;
+  }
+  std::string result = "White wins by checkmate";
 
  private:
   std::map<std::string, double> values_ = {
@@ -79,7 +91,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zv_menushots: bad size %s\n", argv[3]);
     return 2;
   }
-  std::vector<std::string> names(argv + 4, argv + argc);
+  std::vector<std::string> names;
+  int focusSteps = 0;
+  std::optional<std::pair<float, float>> pointer;
+  PreviewHost host;
+  for (int i = 4; i < argc; ++i) {
+    const std::string arg = argv[i];
+    float x = 0, y = 0;
+    if (arg.rfind("--focus=", 0) == 0) {
+      focusSteps = std::atoi(arg.c_str() + 8);
+    } else if (arg.rfind("--pointer=", 0) == 0 && std::sscanf(arg.c_str() + 10, "%f,%f", &x, &y) == 2) {
+      pointer = std::make_pair(x, y);
+    } else if (arg.rfind("--result=", 0) == 0) {
+      host.result = arg.substr(9);
+    } else if (arg.rfind("--", 0) == 0) {
+      std::fprintf(stderr, "zv_menushots: unknown option %s\n", arg.c_str());
+      return 2;
+    } else {
+      names.push_back(arg);
+    }
+  }
   if (names.empty())
     names = {"introduction", "main", "options", "engineoptions", "quickhelp",
              "exit",         "matt", "patt",    "info"};
@@ -93,7 +124,6 @@ int main(int argc, char** argv) {
     auto window = OpenWindow(options);
     std::filesystem::current_path(argv[1]);
     LoadTextures();
-    PreviewHost host;
     for (const std::string& name : names) {
       if (name == "board") {
         BoardShots(out, argv[3]);
@@ -101,13 +131,18 @@ int main(int argc, char** argv) {
       }
       Menu menu(host);
       menu.LoadFromFile("menu_" + name + ".txw");
+      for (int step = 0; step < focusSteps; ++step) menu.MoveFocus(1);
+      if (pointer) menu.PointerAt(pointer->first, pointer->second);
       Device& device = TheDevice();
       SetCamera(MakeVector(0, 0, 0), MakeVector(0, 0, 1));
       device.Clear(0xFF000000u, 1.0f);
       device.BeginScene();
       menu.Draw({0, 0, 0}, {0, 0, 1}, {0, 1, 0}, true);
       device.EndScene();
-      const std::string file = (out / ("menu_" + name + "_" + argv[3] + ".png")).string();
+      std::string suffix;
+      if (focusSteps > 0) suffix += "_focus" + std::to_string(focusSteps);
+      if (pointer) suffix += "_pointer";
+      const std::string file = (out / ("menu_" + name + "_" + argv[3] + suffix + ".png")).string();
       SaveScreenshot(device, file);
       std::printf("%s\n", file.c_str());
     }

@@ -42,6 +42,36 @@ Image Button() {
   return image;
 }
 
+// The lit button, shown under the pointer and with the keyboard's focus:
+// the frame glows pale gold and bright arrowheads point at the caption. The
+// face stays the panel colour, the ground of the letters.
+Image LitButton() {
+  Image image = Button();
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 512; ++x) {
+      const int d = std::min({x, 511 - x, y, 63 - y});
+      if (d < 9) image.Set(x, y, Mix(image.Get(x, y), kCream, d < 6 ? 0.6f : 0.25f));
+    }
+  for (const float tip : {34.0f, 478.0f}) {
+    const float back = tip < 256 ? tip - 18 : tip + 18;
+    FillPolygon(image, {{back, 18}, {tip, 32}, {back, 46}}, kBrassLight);
+    FillPolygon(image, {{back + (tip - back) * 0.3f, 25}, {tip - (tip - back) * 0.2f, 32},
+                        {back + (tip - back) * 0.3f, 39}},
+                kCream);
+  }
+  return image;
+}
+
+// The frame round the widget that has the keyboard's focus: a plain warm
+// yellow that stands out from the brass fittings and the walnut ground.
+Image FocusFrame() {
+  Image image(64, 64, Hex(0xFFE45C));
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      image.Set(x, y, Scale(image.Get(x, y), 0.94f + 0.06f * ValueNoise(x / 8.0f, y / 8.0f, 8, 91)));
+  return image;
+}
+
 // Slider: 115 columns of 4 pixels. Columns 0-94 are the track, drawn in
 // pieces left and right of the knob; the knob picture lies in columns
 // 0.85 to 0.99 of the width.
@@ -134,6 +164,8 @@ Image Panel() {
 
 void WriteMenuPictures(const std::string& dir) {
   Button().WriteBmp(dir + "/button.bmp");
+  LitButton().WriteBmp(dir + "/button_lit.bmp");
+  FocusFrame().WriteBmp(dir + "/focus.bmp");
   Slider().WriteBmp(dir + "/slider.bmp");
   Check().WriteBmp(dir + "/check.bmp");
   List().WriteBmp(dir + "/list.bmp");

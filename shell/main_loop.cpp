@@ -76,7 +76,8 @@ void Form1::ModeWork(int16_t m) {
     else
       FreeViewKey(key, shift);
   } else if (m == 2) {
-    MenuKey(KeyCodeOf(Keys.Inkey(shift)), shift);
+    int key = KeyCodeOf(Keys.Inkey(shift));
+    MenuKey(key, shift);
   } else if (m == 3) {
     EngineThinkingWork();
   }

@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every setting with 0 and remembers which keys were asked.
+// Answers every setting with 0 and remembers which keys were asked; the
+// result of a game reads as the longest one the end menus show.
 class RecordingHost : public MenuHost {
  public:
   void ExecuteCommand(const std::string&) override {}
@@ -28,6 +29,10 @@ class RecordingHost : public MenuHost {
   }
   void SetSetting(const std::string&, float) override {}
   std::int32_t VolumeLong() override { return 0; }
+  std::optional<std::string> GetText(const std::string& name) override {
+    if (name == "result") return std::string("Draw: only the kings are left");
+    return std::nullopt;
+  }
   std::vector<std::string> keys;
 };
 

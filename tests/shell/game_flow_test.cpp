@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "input/mouse.h"
 #include "menu/menu.h"
 #include "shell_fixture.h"
@@ -172,6 +174,7 @@ TEST_F(GameFlow, MateMenuAfterTheLastAnimationAndANewGameIsPlayable) {
   EXPECT_EQ(f.Mode, 2);
   ASSERT_TRUE(f.Menu);
   EXPECT_EQ(f.Menu->Caption(), "matt");
+  EXPECT_EQ(f.Menu->Widgets()[0].value, "Black wins by checkmate");
   f.Mode = 1;
   f.Cursor.X = 4;
   f.Cursor.Y = 1;
@@ -184,6 +187,27 @@ TEST_F(GameFlow, MateMenuAfterTheLastAnimationAndANewGameIsPlayable) {
   EXPECT_EQ(f.Game.Shown()[4][3], 1);
   EXPECT_EQ(f.Game.SideToMove(), -1);
   EXPECT_EQ(f.Mode, 1);
+}
+
+TEST_F(GameFlow, StalemateShowsTheDrawMenuWithItsReason) {
+  Form1& f = NewGame();
+  EXPECT_EQ(f.MenuText("result"), "The game goes on");
+  EXPECT_EQ(f.MenuText("other"), std::nullopt);
+  // The shortest stalemate known: 1.e3 a5 2.Qh5 Ra6 3.Qxa5 h5 4.h4 Rah6
+  // 5.Qxc7 f6 6.Qxd7+ Kf7 7.Qxb7 Qd3 8.Qxb8 Qh7 9.Qxc8 Kg6 10.Qe6.
+  const int moves[][4] = {{4, 1, 4, 2}, {0, 6, 0, 4}, {3, 0, 7, 4}, {0, 7, 0, 5}, {7, 4, 0, 4},
+                          {7, 6, 7, 4}, {7, 1, 7, 3}, {0, 5, 7, 5}, {0, 4, 2, 6}, {5, 6, 5, 5},
+                          {2, 6, 3, 6}, {4, 7, 5, 6}, {3, 6, 1, 6}, {3, 7, 3, 2}, {1, 6, 1, 7},
+                          {3, 2, 7, 6}, {1, 7, 2, 7}, {5, 6, 6, 5}};
+  for (const auto& m : moves) Play(m[0], m[1], m[2], m[3]);
+  EXPECT_NE(f.Mode, 2);
+  Play(2, 7, 4, 5);  // Qe6: Black cannot move
+  ASSERT_TRUE(f.Game.StaleMate());
+  ASSERT_EQ(f.Mode, 2);
+  EXPECT_EQ(f.Menu->Caption(), "patt");
+  EXPECT_EQ(f.Menu->Widgets()[0].value, "Draw: stalemate");
+  std::vector<std::string> log = LogTexts();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Game over: Draw: stalemate"), log.end());
 }
 
 TEST_F(GameFlow, KeysWaitWhileAFigureIsBusy) {

@@ -76,6 +76,69 @@ TEST_F(MainLoop, FreeViewKeys) {
   EXPECT_EQ(f.View.ViewY, 7.2495832f);  // "M" shows the menu without touching the view
 }
 
+TEST_F(MainLoop, MenuKeysMoveTheFocusChangeValuesAndPress) {
+  Form1& f = MakeForm();
+  WriteFile("menu_keys.txw",
+            "keys,SetMenu_Main,SetMenu_Exit\r\n2,2,c\r\nbraun.bmp\r\nletter.bmp\r\n"
+            "list:.1,.1,.8,.2,button.bmp,whitesqr,whitefields.txt\r\n"
+            "slider:.1,.4,.8,.1,slider.bmp,gamespeed\r\n"
+            "button:.1,.7,.8,.1,button.bmp,Help,SetMenu_QuickHelp\r\n");
+  f.ExecuteCommand("SetMenu_Keys");
+  f.ExecuteCommand("ResetOptions");  // game speed 0.5 on the slider
+  const double square = f.GetSetting("whitesqr");
+  struct Step {
+    int key, shift;
+    int focus;  // the focus after the key
+  };
+  const Step steps[] = {
+      {40, 0, 0},  // Down: the list
+      {39, 0, 0},  // Right: its next entry
+      {9, 0, 1},   // Tab: the slider
+      {39, 0, 1},  // Right: 0.6
+      {39, 0, 1},  // Right: 0.7
+      {37, 0, 1},  // Left: 0.6
+      {9, 0, 2},   // Tab: the button
+      {9, 0, 0},   // Tab: round to the list
+      {9, 1, 2},   // Shift+Tab: back round to the button
+      {38, 0, 1},  // Up: the slider
+      {32, 0, 1},  // space: nothing in menus
+  };
+  for (const Step& s : steps) {
+    platform.QueueKey(s.key, s.shift);
+    Passes(2);
+    ASSERT_EQ(f.Mode, 2);
+    ASSERT_EQ(f.Menu->Caption(), "keys");
+    EXPECT_EQ(f.Menu->Focus(), s.focus) << s.key << " shift " << s.shift;
+  }
+  EXPECT_EQ(f.GetSetting("whitesqr"), (static_cast<int>(square) + 1) % 4);
+  EXPECT_NEAR(f.GetSetting("gamespeed"), 0.6, 1e-5);
+  EXPECT_NEAR(f.GameSpeed, 0.6f * 0.016f + 0.002f, 1e-6);
+
+  platform.QueueKey(40);  // Down: the button
+  platform.QueueKey(13);  // Enter presses it
+  Passes(3);
+  EXPECT_EQ(f.Menu->Caption(), "quickhelp");
+
+  // A menu shown again by "M" starts without a focus: Enter runs its
+  // standard line, Escape always its cancel line.
+  f.ExecuteCommand("SetMenu_Keys");
+  platform.QueueKey(40);
+  Passes(2);
+  f.Mode = 0;
+  platform.QueueKey(77);  // "M"
+  Passes(2);
+  ASSERT_EQ(f.Mode, 2);
+  EXPECT_EQ(f.Menu->Focus(), -1);
+  platform.QueueKey(13);
+  Passes(2);
+  EXPECT_EQ(f.Menu->Caption(), "main");
+  f.ExecuteCommand("SetMenu_Keys");
+  platform.QueueKey(40);
+  platform.QueueKey(27);
+  Passes(3);
+  EXPECT_EQ(f.Menu->Caption(), "exit");
+}
+
 TEST_F(MainLoop, PointerIsLoggedInMenusOnlyWhenItMoves) {
   Form1& f = MakeForm();
   f.ExecuteCommand("SetMenu_Main");

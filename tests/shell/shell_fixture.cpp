@@ -55,6 +55,7 @@ void ShellFolderTest::SetUp() {
   for (const char* m : {"exit", "quickhelp", "main", "info", "matt", "patt", "introduction"}) {
     WriteFile(std::string("menu_") + m + ".txw",
               std::string(m) + ",GameMode,GameMode\r\n2,2,c\r\nbraun.bmp\r\nletter.bmp\r\n"
+              "label:.1,.1,.8,.1,${result},5\r\n"
               "button:.3,.4,.4,.2,button.bmp,OK,GameMode\r\nend\r\n");
   }
   WriteFile("playable.txt", "human-ridu\r\nridu-human\r\n");

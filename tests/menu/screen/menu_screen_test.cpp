@@ -55,6 +55,18 @@ protected:
         return frame.At(px, py) | 0xFF000000u;
     }
 
+    // How many pixels of `colour` the line from (x0, y0) to (x1, y1) crosses
+    // (one sample a pixel).
+    static int Count(const Image& frame, uint32_t colour, float x0, float y0, float x1, float y1) {
+        const int steps = static_cast<int>(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)) * frame.width / 2) + 1;
+        int count = 0;
+        for (int k = 0; k <= steps; ++k) {
+            const float t = static_cast<float>(k) / steps;
+            if (At(frame, x0 + t * (x1 - x0), y0 + t * (y1 - y0)) == colour) ++count;
+        }
+        return count;
+    }
+
     std::unique_ptr<Window> window_;
 };
 
@@ -79,6 +91,34 @@ TEST_F(MenuScreen, WidgetsLandOnTheirRectangles) {
     EXPECT_EQ(At(frame, 0.9f, -0.9f), kGreen);  // unticked, bottom right
     // The brown background is missing here (no texture table): untextured white.
     EXPECT_EQ(At(frame, 0.7f, 0.7f), 0xFFFFFFFFu);
+}
+
+TEST_F(MenuScreen, LitButtonAndFocusFrameShow) {
+    WriteBmpFile("red.bmp", Image(8, 8, kRed));
+    WriteBmpFile("red_lit.bmp", Image(8, 8, kGreen));
+    WriteBmpFile("focus.bmp", Image(8, 8, kBlue));
+    // Two buttons from screen x -0.8 to 0.8: upper from y 0.8 to 0.1, lower
+    // from -0.1 to -0.8.
+    auto menu = LoadMenu("cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
+                         "button:.1,.1,.8,.35,red.bmp,,one\n"
+                         "button:.1,.55,.8,.35,red.bmp,,two\n");
+    Image plain = Show(*menu);
+    EXPECT_EQ(At(plain, 0, 0.5f), kRed);
+    EXPECT_EQ(At(plain, 0, -0.5f), kRed);
+    menu->PointerAt(0, 0.5f);  // over the upper button
+    menu->MoveFocus(-1);        // the focus on the lower one
+    Image lit = Show(*menu);
+
+    EXPECT_EQ(At(lit, 0, 0.5f), kGreen);
+    EXPECT_EQ(At(lit, 0, -0.5f), kGreen);
+    // The frame along the inside of the lower button's edges: a few pixels
+    // across each edge (a pixel is 0.005 screen units here), none beyond.
+    EXPECT_GE(Count(lit, kBlue, 0, -0.08f, 0, -0.14f), 2);   // top edge
+    EXPECT_GE(Count(lit, kBlue, 0, -0.76f, 0, -0.82f), 2);   // bottom
+    EXPECT_GE(Count(lit, kBlue, -0.84f, -0.5f, -0.76f, -0.5f), 1);  // left
+    EXPECT_GE(Count(lit, kBlue, 0.76f, -0.5f, 0.84f, -0.5f), 1);    // right
+    EXPECT_EQ(Count(lit, kBlue, 0, -0.15f, 0, -0.75f), 0);   // inside
+    EXPECT_EQ(Count(lit, kBlue, 0, 0.9f, 0, 0), 0);          // the upper button has none
 }
 
 // The game's menus with the game's data, as pictures for a person to check.

@@ -174,6 +174,7 @@ TEST_F(GamePlay, KeysMouseEnginesMateAndANewGame) {
   ASSERT_TRUE(game.WaitForMenu(mateFrom)) << "no mate menu";
   game.Sleep(0.5);
   game.Screenshot("mate-menu");
+  EXPECT_GE(game.WaitForLog("Game over: Black wins by checkmate", 1, mateFrom), 0);
   // The mate menu's pointer line shows it is up; "New game" there.
   ClickMenu(1.3f, 1.1f, .15f, .46f, .7f, .12f);
   game.Key("w");

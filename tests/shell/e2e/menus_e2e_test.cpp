@@ -117,4 +117,58 @@ TEST(GameMenus, IntroductionMenusOptionsHelpEngineOptionsAndExit) {
   EXPECT_EQ(game.EnginesRunning(), 0);
 }
 
+// Menus by keys alone: the focus moves with Down and Tab, Enter presses the
+// focused button, Right changes the focused list and slider, Escape goes
+// back; the focus frame and the lit button show in the screenshots (taken a
+// while after the keys: the game takes one key a frame).
+TEST(GameMenus, KeysAloneOpenOptionsChangeAListAndGoBack) {
+  if (!HaveTools()) GTEST_SKIP() << "xdotool or ImageMagick is missing";
+  GameDriver game(ZV_ARTEFACT_DIR, "keys");
+  ASSERT_TRUE(game.Start()) << "the introduction did not show";
+  // Keep the pointer away from the buttons: only the focus is lit.
+  ASSERT_TRUE(game.PointerTo(0.95f, 0.95f));
+
+  // Introduction: Play, Main menu, Quick help from left to right.
+  game.Key("Down Down", 1.5);
+  game.Screenshot("introduction-focus");
+  int from = game.LogSize();
+  game.Key("Return");
+  ASSERT_TRUE(game.WaitForMenu(from)) << "no main menu";
+
+  // Main menu: New game, Back to the game, Options.
+  game.Key("Down Down Tab", 1.5);
+  game.Screenshot("main-menu-focus");
+  from = game.LogSize();
+  game.Key("Return");
+  ASSERT_TRUE(game.WaitForMenu(from)) << "no options";
+
+  // Options: the first list is the light squares; the game speed slider
+  // is the first widget of the third column (four lists, three lists and a
+  // button before it). Shift+Tab goes back: the button, Black's engine.
+  from = game.LogSize();
+  game.Key("Down Right");
+  EXPECT_GE(game.WaitForLog("SetSetting whitesqr=1", 5, from), 0);
+  game.Key("Down Down Down Down Down Down Down Down Right", 1.5);
+  EXPECT_GE(game.WaitForLog("SetSetting gamespeed=.6", 5, from), 0);
+  game.Screenshot("options-slider-focus");
+  game.Key("shift+Tab shift+Tab Left", 1.5);
+  EXPECT_GE(game.WaitForLog("SetSetting blackengineindex=2", 5, from), 0) << "Standard back round to Kelvar";
+  game.Screenshot("options-list-changed");
+
+  // Escape: back to the main menu; its Back to the game by Enter; the exit
+  // menu by Escape, and Enter on its first button leaves the game.
+  from = game.LogSize();
+  game.Key("Escape");
+  ASSERT_TRUE(game.WaitForMenu(from)) << "no main menu again";
+  game.Key("Down Down Return");
+  game.Key("Escape");
+  game.Key("Down", 1.5);
+  game.Screenshot("exit-menu-focus");
+  game.Key("Return", 0.2);
+  EXPECT_EQ(game.WaitForExit(), 0);
+  std::vector<std::string> log = game.Log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Ende");
+}
+
 }  // namespace

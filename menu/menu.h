@@ -117,8 +117,10 @@ private:
                     std::string fields);
     TextureRef LoadPicture(const std::string& file, int lineNumber, const std::string& picture);
     void ChangeValue(MenuWidget& widget, double value);
-    // A button's command or a check box's toggle, with the click sound.
+    // A button's command, a check box's toggle or a list moved by `step`
+    // entries, with the click sound.
     void PressButton(const MenuWidget& widget);
+    void StepList(MenuWidget& widget, int step);
     void ToggleCheck(MenuWidget& widget);
     void RebuildGeometry(MenuVector corner, MenuVector across, MenuVector down, MenuVector forward);
     // The picture widget `index` shows: a button under the pointer or with

@@ -64,16 +64,9 @@ void Menu::ClickAt(float x, float y) {
     const int16_t index = MouseOverObject(x, y, relX, relY);
     if (index < 0) return;
     MenuWidget& widget = widgets_[index];
-    const double v = FieldNumber(widget.value);
-
     if (widget.kind == "list") {
-        const int n = static_cast<int>(widget.items.size()) - 1;
-        if (n <= 0) return;  // nothing to choose from
-        PlayClick();
-        ChangeValue(widget, WrapListIndex(v, ListStep(relX, relY), n));
-        return;
-    }
-    if (widget.kind == "button") {
+        StepList(widget, ListStep(relX, relY));
+    } else if (widget.kind == "button") {
         PressButton(widget);
     } else if (widget.kind == "slider") {
         PlayClick();
@@ -81,6 +74,13 @@ void Menu::ClickAt(float x, float y) {
     } else if (widget.kind == "check") {
         ToggleCheck(widget);
     }
+}
+
+void Menu::StepList(MenuWidget& widget, int step) {
+    const int n = static_cast<int>(widget.items.size()) - 1;
+    if (n <= 0) return;  // nothing to choose from: no sound either
+    PlayClick();
+    ChangeValue(widget, WrapListIndex(FieldNumber(widget.value), step, n));
 }
 
 void Menu::PressButton(const MenuWidget& widget) {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "menu/focus_order.h"
-#include "menu/list_widget.h"
 #include "menu/menu.h"
 #include "menu/number_field.h"
 
@@ -44,13 +43,10 @@ void Menu::MoveFocus(int step) {
 void Menu::StepFocused(int direction) {
     if (focus_ < 0 || focus_ >= WidgetCount() || direction == 0) return;
     MenuWidget& widget = widgets_[focus_];
-    const double v = FieldNumber(widget.value);
     if (widget.kind == "list") {
-        const int n = static_cast<int>(widget.items.size()) - 1;
-        if (n <= 0) return;  // nothing to choose from
-        PlayClick();
-        ChangeValue(widget, WrapListIndex(v, direction > 0 ? 1 : -1, n));
+        StepList(widget, direction > 0 ? 1 : -1);
     } else if (widget.kind == "slider") {
+        const double v = FieldNumber(widget.value);
         const double moved = SliderAfterKey(v, direction);
         if (moved == v) return;  // already at that end
         PlayClick();

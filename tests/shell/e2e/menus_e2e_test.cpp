@@ -152,7 +152,12 @@ TEST(GameMenus, KeysAloneOpenOptionsChangeAListAndGoBack) {
   EXPECT_GE(game.WaitForLog("SetSetting gamespeed=.6", 5, from), 0);
   game.Screenshot("options-slider-focus");
   game.Key("shift+Tab shift+Tab Left", 1.5);
-  EXPECT_GE(game.WaitForLog("SetSetting blackengineindex=2", 5, from), 0) << "Standard back round to Kelvar";
+  // From the first engine back round to the last one the list names.
+  std::istringstream names(game.ReadFile("names_engines.txt"));
+  int engines = 0;
+  for (std::string line; std::getline(names, line);)
+    if (!line.empty() && line != "\r") ++engines;
+  EXPECT_GE(game.WaitForLog("SetSetting blackengineindex=" + std::to_string(engines - 1), 5, from), 0);
   game.Screenshot("options-list-changed");
 
   // Escape: back to the main menu; its Back to the game by Enter; the exit

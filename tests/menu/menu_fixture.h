@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,19 @@ public:
         stored.emplace_back(key, value);
     }
     std::int32_t VolumeLong() override { return volume; }
+    std::optional<std::string> GetText(const std::string& name) override {
+        textsAsked.push_back(name);
+        auto it = texts.find(name);
+        if (it == texts.end()) return std::nullopt;
+        return it->second;
+    }
 
     std::vector<std::string> commands;
     std::map<std::string, double> settings;
     std::vector<std::pair<std::string, float>> stored;
     std::int32_t volume = -1500;
+    std::map<std::string, std::string> texts;  // what "${name}" shows
+    std::vector<std::string> textsAsked;
     std::function<void(const std::string&)> onCommand;
 };
 

@@ -6,19 +6,9 @@
 
 namespace {
 
-class TextHost : public FakeHost {
-public:
-    std::optional<std::string> GetText(const std::string& name) override {
-        asked.push_back(name);
-        if (name == "result") return std::string("White wins by checkmate");
-        if (name == "empty") return std::string();
-        return std::nullopt;
-    }
-    std::vector<std::string> asked;
-};
-
 TEST(MenuText, PlaceholdersTakeTheGamesTexts) {
-    TextHost host;
+    FakeHost host;
+    host.texts = {{"result", "White wins by checkmate"}, {"empty", ""}};
     struct Case {
         const char* text;
         const char* shown;
@@ -33,24 +23,24 @@ TEST(MenuText, PlaceholdersTakeTheGamesTexts) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(FillPlaceholders(c.text, host), c.shown) << c.text;
-    FakeHost plain;  // a game that gives no texts
-    EXPECT_EQ(FillPlaceholders("${result}", plain), "${result}");
+    host.texts.clear();  // a game that gives no texts
+    EXPECT_EQ(FillPlaceholders("${result}", host), "${result}");
 }
 
-class MenuTextFile : public MenuFolderTest {};
+using MenuTextFile = MenuFolderTest;
 
 TEST_F(MenuTextFile, LabelsAndButtonsAskWhenTheMenuIsLoaded) {
-    TextHost texts;
+    host.texts = {{"result", "White wins by checkmate"}};
     WriteFile("menu_end.txw",
               "End,GameMode,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n"
               "label:0,0,1,.2,${result},5\n"
               "button:0,.5,1,.2,button.bmp,Again: ${result},${result}\n");
-    Menu menu(texts);
+    Menu menu(host);
     menu.LoadFromFile("menu_end.txw");
     EXPECT_EQ(menu.Widgets()[0].value, "White wins by checkmate");
     EXPECT_EQ(menu.Widgets()[1].value, "Again: White wins by checkmate");
     EXPECT_EQ(menu.Widgets()[1].target, "${result}");  // commands are taken as written
-    EXPECT_EQ(texts.asked.size(), 2u);
+    EXPECT_EQ(host.textsAsked.size(), 2u);
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ TEST_F(MenuScreen, GameMenusArePictured) {
     LoadTextures();
     host.settings = {{"gamespeed", 0.5}, {"MouseSensitivity", 0.5}, {"soundvolume", 1},
                      {"usemouseforcamera", -1}, {"whiteengineindex", 1}};
+    host.texts = {{"result", "White wins by checkmate"}};
     for (const char* name : {"introduction", "main", "options", "quickhelp", "engineoptions",
                              "exit", "info", "matt", "patt"}) {
         Menu menu(host);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "menu/menu_font.h"
 #include "menu/text_file.h"
 #include "menu/texture_cache.h"
 #include "platform/bmp_file.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr int16_t kBrown = 6;
-
-// A picture's size as the picture loader reports it: hundredths of a
-// millimetre at 96 dots per inch.
-long HiMetric(int pixels) { return std::lround(pixels * 2540.0 / 96.0); }
 
 // The click sound, shared by the menus that live at the same time. A button
 // that opens the next screen releases its own menu while the click still
@@ -60,18 +57,8 @@ void Menu::SetToCenter() {
 }
 
 void Menu::LoadLetterList(const std::string& Datei) {
-    std::optional<std::string> found = FindFileIgnoringCase(Datei);
-    const std::string file = found ? *found : Datei;
-    const ImageSize size = ReadBmpSize(file);
-    const int width = static_cast<int>(std::lround(HiMetric(size.width) / 10.0));
-    const int height = static_cast<int>(std::lround(HiMetric(size.height) / 10.0));
-    if (width <= 0 || height <= 0) throw std::runtime_error(Datei + ": empty picture");
-    // The size rule asks for about 2.6 times the picture's pixels; enlarging
-    // adds nothing the texture filter would not, costs time and memory and can
-    // pass the device's largest texture, so the picture keeps its own size then.
-    const int textureWidth = std::min(width, size.width);
-    const int textureHeight = std::min(height, size.height);
-    SetLetterList(LoadMenuTexture(file, textureWidth, textureHeight), 2.333333f * height / width);
+    MenuFont font = LoadMenuFont(Datei);
+    SetLetterList(std::move(font.Texture), font.HeightThroughWidth);
 }
 
 void Menu::SetLetterList(TextureRef Textur, float HeightThroughWidth) {

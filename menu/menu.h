@@ -98,6 +98,8 @@ public:
 
     // The widgets in file order.
     const std::vector<MenuWidget>& Widgets() const { return widgets_; }
+    // Adds a widget after the others (panels the game builds in code).
+    void AddWidget(MenuWidget widget) { widgets_.push_back(std::move(widget)); }
     int WidgetCount() const { return static_cast<int>(widgets_.size()); }
 
     // The click sound; empty when "click.wav" could not be loaded.

@@ -1,5 +1,6 @@
 #include "shell/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/vectors.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr double kDegrees = 3.14159265358979 / 180.0;
+constexpr float kEdgeTurnDegreesPerSecond = 45.0f;
 
 // Nearest whole number, halves to the even neighbour.
 long Whole(double x) { return std::lrint(x); }
@@ -31,11 +33,50 @@ ViewVector Camera::ViewDirection() const {
           static_cast<float>(std::cos(a))};
 }
 
-void Camera::EdgeTurn(float px, float py) {
-  int t = std::fabs(px) > 0.98f ? 2 * Sign(px) : 0;
-  ViewAlpha = static_cast<float>((Whole(ViewAlpha) % 360 + 360 + t) % 360);
-  if (std::fabs(py) > 0.98f) ViewBeta += 2 * Sign(py);
-  ViewBeta = std::fmin(std::fmax(ViewBeta, -45.0f), 45.0f);
+void Camera::EdgeTurn(float px, float py, float seconds) {
+  // A pass that came late turns no further than one of a tenth of a second.
+  const float step = kEdgeTurnDegreesPerSecond * std::fmin(std::fmax(seconds, 0.0f), 0.1f);
+  if (std::fabs(px) > 0.98f) ViewAlpha = std::fmod(ViewAlpha + step * Sign(px) + 360.0f, 360.0f);
+  if (std::fabs(py) > 0.98f) ViewBeta += step * Sign(py);
+  Confine();
+}
+
+float Camera::HighestPitch() const {
+  // The lower edge of the picture lies half the field of view (22.5
+  // degrees) below the view; it must meet the ground before the far side of
+  // the board. The pitch as set is flatter than the view it gives
+  // (tan(view) = sin(pitch)), so the limit is converted back.
+  constexpr double kHalfField = 22.5, kHalfDiagonal = 5.66, kMargin = 2;
+  const double across = std::hypot(ViewX - 4.0, ViewZ - 4.0) + kHalfDiagonal;
+  const double viewUp = kHalfField - std::atan2(std::fmax(ViewY, 0.0f), across) / kDegrees - kMargin;
+  const double pitch = std::asin(std::clamp(std::tan(viewUp * kDegrees), -1.0, 1.0)) / kDegrees;
+  return static_cast<float>(std::fmin(pitch, CameraBounds::kPitchHigh));
+}
+
+void Camera::Confine() {
+  using B = CameraBounds;
+  ViewBeta = std::fmax(ViewBeta, B::kPitchLow);
+  auto clamp = [](float v, float low, float high) { return std::fmin(std::fmax(v, low), high); };
+  // Outside the walls the eye must be above them: of the two ways back,
+  // over the wall or inside it, take the shorter (so an eye that walks into
+  // a wall stays in front of it, and one that sinks beyond it stays above).
+  const float insideX = clamp(ViewX, B::kInnerLow, B::kInnerHigh);
+  const float insideZ = clamp(ViewZ, B::kInnerLow, B::kInnerHigh);
+  const float across = std::fmax(std::fabs(ViewX - insideX), std::fabs(ViewZ - insideZ));
+  if (across > 0 && ViewY < B::kWallTop) {
+    if (across <= B::kWallTop - ViewY) {
+      ViewX = insideX;
+      ViewZ = insideZ;
+    } else {
+      ViewY = B::kWallTop;
+    }
+  }
+  ViewX = clamp(ViewX, B::kOuterLow, B::kOuterHigh);
+  ViewZ = clamp(ViewZ, B::kOuterLow, B::kOuterHigh);
+  ViewY = clamp(ViewY, B::kLowest, B::kHighest);
+  // From very high up even the lowest pitch may not reach the board; the
+  // lowest pitch then wins.
+  ViewBeta = std::fmax(std::fmin(ViewBeta, HighestPitch()), B::kPitchLow);
 }
 
 void Camera::Travel(float gameSpeed) {
@@ -44,9 +85,16 @@ void Camera::Travel(float gameSpeed) {
   ViewX += static_cast<float>(std::sin(a) * std::cos(b) * v);
   ViewZ += static_cast<float>(std::cos(a) * std::cos(b) * v);
   ViewY += static_cast<float>(std::sin(b) * v);
+  if (v != 0) Confine();
 }
 
 bool Camera::CameraKey(int key, int shift, float g) {
+  const bool handled = MoveByKey(key, shift, g);
+  if (handled) Confine();
+  return handled;
+}
+
+bool Camera::MoveByKey(int key, int shift, float g) {
   double a = ViewAlpha * kDegrees, b = ViewBeta * kDegrees;
   float step = 5 * g;
   float sa = static_cast<float>(std::sin(a)), ca = static_cast<float>(std::cos(a));
@@ -85,7 +133,7 @@ bool Camera::CameraKey(int key, int shift, float g) {
     case kKeyDown: {
       float dir = key == kKeyUp ? 1.0f : -1.0f;
       if (!shifted) {
-        ViewBeta = dir > 0 ? std::fmin(ViewBeta + 1, 45.0f) : std::fmax(ViewBeta - 1, -45.0f);
+        ViewBeta += dir;  // kept within its range by Confine
       } else {
         ViewX += dir * step * sa * cb;
         ViewZ += dir * step * ca * cb;
@@ -104,14 +152,18 @@ bool Camera::CameraKey(int key, int shift, float g) {
   }
 }
 
-PickedSquare Camera::PickSquare(float px, float py) const {
+ViewRay Camera::PointerRay(float px, float py) const {
   // The direction's horizontal part (sin a, cos a) is never zero, so none of
   // these vectors is.
   ViewVector d = ViewDirection();
   ViewVector r = ScaledToLength(CrossProduct({0, 1, 0}, d), 1);
   ViewVector u = ScaledToLength(CrossProduct(d, r), 1);
   d = ScaledToLength(d, 2.4f);
-  ViewVector v = d + px * r + py * u;
+  return {Eye(), d + px * r + py * u};
+}
+
+PickedSquare Camera::PickSquare(float px, float py) const {
+  const ViewVector v = PointerRay(px, py).Direction;
   PickedSquare none;
   if (v.y == 0) return none;
   double t = -static_cast<double>(ViewY) / v.y;

@@ -19,15 +19,26 @@ std::string Lower(std::string s) {
 }  // namespace
 
 void Form1::ExecuteCommand(const std::string& line) {
-  for (const std::string& command : SplitCommandLine(line)) {
-    if (!command.empty()) RunCommand(command);
+  // A line that places the camera itself ("SetViewWhite GameMode") keeps
+  // that view when it leaves a menu; otherwise the view from before the menu
+  // comes back.
+  if (commandDepth_++ == 0) viewCommandRan_ = false;
+  try {
+    for (const std::string& command : SplitCommandLine(line)) {
+      if (!command.empty()) RunCommand(command);
+    }
+  } catch (...) {
+    --commandDepth_;
+    throw;
   }
+  --commandDepth_;
 }
 
 void Form1::SetMenu(const std::string& name) {
   if (Menu) retiredMenus_.push_back(std::move(Menu));
   Menu = std::make_unique<::Menu>(menuHost_);
   ++menusMade_;
+  if (Mode != 2) viewBeforeMenu_ = View;
   Menu->LoadFromFile("menu_" + Lower(name) + ".txw");
   Mode = 2;
 }
@@ -38,6 +49,10 @@ void Form1::RunCommand(const std::string& command) {
   if (verb == "ExitZorvane") {
     Beenden();
   } else if (verb == "GameMode") {
+    if (Mode == 2 && viewBeforeMenu_ && !viewCommandRan_) {
+      View = *viewBeforeMenu_;
+      View.Speed = 0;
+    }
     Mode = 0;
   } else if (verb == "Close") {
     if (Menu) retiredMenus_.push_back(std::move(Menu));
@@ -71,9 +86,15 @@ void Form1::RunCommand(const std::string& command) {
     ResetGame();
   } else if (verb == "SetViewWhite") {
     View.SetViewWhite();
+    viewCommandRan_ = true;
   } else if (verb == "SetViewBlack") {
     View.SetViewBlack();
+    viewCommandRan_ = true;
+  } else if (verb == "SetViewCurrentSide") {
+    View.SetViewOfSide(Game.SideToMove());
+    viewCommandRan_ = true;
   } else if (verb == "ResetView") {
     View.ResetView();
+    viewCommandRan_ = true;
   }
 }

@@ -11,7 +11,9 @@
 // `GetSetting` and `SetSetting`.
 
 #include <cstdint>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +21,11 @@
 
 #include "menu/menu_host.h"
 #include "platform/log_file.h"
+#include "platform/sound.h"
+#include "render/sky.h"
 #include "shell/army.h"
 #include "shell/board_cursor.h"
+#include "shell/board_marks.h"
 #include "shell/board_figures.h"
 #include "shell/camera.h"
 #include "shell/engine_link.h"
@@ -30,6 +35,7 @@
 #include "shell/key_queue.h"
 #include "shell/shell_platform.h"
 #include "shell/sound_volume.h"
+#include "shell/text_panel.h"
 
 class Menu;
 
@@ -169,6 +175,8 @@ class Form1 {
   int16_t ModeDrawing();  // the pointer's hover style
   void DrawPointer(int16_t hover);
   void DrawCursorMarks();
+  void DrawStatus();
+  void RefuseMove();
   void DrawSearchProgress();
   void PumpEvents();
   void PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty);
@@ -178,6 +186,19 @@ class Form1 {
 
   ShellPlatform& platform_;
   MenuBridge menuHost_{*this};
+  BoardMarks marks_;
+  std::unique_ptr<Sky> sky_;  // made once the device is up
+  // The side to move (and a check) in the top left corner of the screen.
+  TextPanel status_{menuHost_, -0.98f, 0.78f, 0.56f, 0.18f, 2, 16};
+  SoundRef refused_;  // the short sound of a refused target square
+  bool refusedLoaded_ = false;
+  bool engineEntry_ = false;  // the next Enter plays an engine's move
+  // The view when the current menu came up; leaving the menu brings it back.
+  std::optional<Camera> viewBeforeMenu_;
+  bool viewCommandRan_ = false;  // the running command line placed the camera
+  int commandDepth_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> lastPass_;
+  float passSeconds_ = 0;  // time since the last pass, for motions per second
   zv::LogFile log_;
   std::string lastPointerLine_;
   // Menus replaced while one of their own commands ran; released at the

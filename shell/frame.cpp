@@ -27,6 +27,10 @@ void Form1::DrawScene() {
   device.BeginBackdrop();
   DrawFigures([&] {
     Board->Draw();
+    marks_.Coordinates().Draw();
+    marks_.StateMarks(Game).Draw();
+    if (!sky_) sky_ = std::make_unique<Sky>();
+    sky_->Draw(eye);
     device.EndBackdrop();
   });
   int16_t hover = ModeDrawing();
@@ -42,9 +46,11 @@ int16_t Form1::ModeDrawing() {
   switch (Mode) {
     case 0:
       if (ClickCount() > 0) Mode = 1;  // the click stays for mode 1
+      DrawStatus();
       return 0;
     case 1:
       MouseMoveEntry();
+      DrawStatus();
       return 0;
     case 2: {
       float x = MouseX(), y = MouseY();
@@ -65,6 +71,7 @@ int16_t Form1::ModeDrawing() {
     }
     case 3:
       DrawSearchProgress();
+      DrawStatus();
       return 0;
     default:
       return 0;

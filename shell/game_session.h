@@ -22,6 +22,12 @@ struct PlayedMove {
   int16_t MoveVal = 0;  // zv::MoveKind
 };
 
+// A square of the board; column -1 for none.
+struct BoardSquare {
+  int16_t X = -1, Y = 0;
+  bool operator==(const BoardSquare&) const = default;
+};
+
 class GameSession {
  public:
   GameSession() { NewGame(); }
@@ -52,6 +58,14 @@ class GameSession {
   // position.
   void ShowPlayed();
 
+  // The moves played so far, the last one at the back.
+  const std::vector<PlayedMove>& Moves() const { return moves_; }
+  // The square of the king of the side to move when it is in check on the
+  // shown position; column -1 otherwise.
+  BoardSquare KingInCheck() const;
+  // The squares the piece on (x, y) of the shown position may move to.
+  std::vector<BoardSquare> Targets(int16_t x, int16_t y) const;
+
   bool GameOver() const { return referee_.GameOver(); }
   bool Mate() const { return referee_.Mate(); }
   bool StaleMate() const { return referee_.StaleMate(); }
@@ -65,4 +79,5 @@ class GameSession {
   zv::CastleTable shownCastling_{};
   int16_t shownEnPassant_ = zv::kNoEnPassant;
   int16_t sideToMove_ = zv::kWhite;
+  std::vector<PlayedMove> moves_;
 };

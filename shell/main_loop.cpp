@@ -3,6 +3,7 @@
 // heartbeat and lets the window deliver its events. The modes are 0 free
 // view, 1 board cursor, 2 menu, 3 engine thinking.
 
+#include <chrono>
 #include <iostream>
 
 #include "input/mouse.h"
@@ -40,6 +41,9 @@ void Form1::Pass() {
   retiredMenus_.clear();
   if (StopRequested()) Beenden();
   PollMouse();
+  const auto now = std::chrono::steady_clock::now();
+  passSeconds_ = lastPass_ ? std::chrono::duration<float>(now - *lastPass_).count() : 0.0f;
+  lastPass_ = now;
   ModeWork(Mode);
   DrawScene();
   Beat.WriteHeartbeat(zv::SecondsSinceMidnight());
@@ -67,7 +71,7 @@ void Form1::ModeWork(int16_t m) {
       ExecuteCommand(command);
       return;
     }
-    if (View.MouseCamera) View.EdgeTurn(MouseX(), MouseY());
+    if (View.MouseCamera) View.EdgeTurn(MouseX(), MouseY(), passSeconds_);
     if (AnyFigureBusy()) return;  // keys wait until the figures are done
     int key = KeyCodeOf(Keys.Inkey(shift));
     View.Travel(GameSpeed);
@@ -123,8 +127,11 @@ void Form1::FreeViewKey(int key, int16_t shift) {
     case 0:
       return;
     case kKeyEscape:
-      ExecuteCommand("ResetView SetMenu_Exit");
+      ExecuteCommand("SetMenu_Exit");  // a small menu: the board stays in view behind it
       Mode = 2;
+      return;
+    case kKeyHome:
+      ExecuteCommand("SetViewCurrentSide");
       return;
     case kKeySpace:
       Mode = 1;
@@ -169,6 +176,9 @@ void Form1::BoardCursorKey(int key, int16_t) {
       return;
     case kKeyTab:
       StartEngineMove();
+      return;
+    case kKeyHome:
+      ExecuteCommand("SetViewCurrentSide");
       return;
     case kKeyEnter:
       EnterOnBoard();

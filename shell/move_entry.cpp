@@ -2,8 +2,12 @@
 // the side to move, asking the referee, and starting the scenes of every
 // figure the move involves.
 
+#include <exception>
+
 #include "input/mouse.h"
 #include "platform/record_file.h"
+#include "platform/sound.h"
+#include "shell/figure_picking.h"
 #include "shell/form.h"
 #include "shell/key_codes.h"
 #include "text/text.h"
@@ -20,8 +24,23 @@ void Form1::EnterOnBoard() {
   CheckGameEnd();
   if (Game.GameOver()) return;  // the end menu again, nothing selected
   BoardCursor& c = Cursor;
+  const bool engineMove = engineEntry_;
+  engineEntry_ = false;
   if (c.HasSelection) {
-    if (Game.Allows(c.SelectedX, c.SelectedY, c.X, c.Y)) PlayMove(c.SelectedX, c.SelectedY, c.X, c.Y);
+    const bool sameSquare = c.X == c.SelectedX && c.Y == c.SelectedY;
+    if (!sameSquare && Game.Allows(c.SelectedX, c.SelectedY, c.X, c.Y)) {
+      PlayMove(c.SelectedX, c.SelectedY, c.X, c.Y);
+    } else if (!sameSquare && !engineMove && Game.IsPieceToMove(c.X, c.Y)) {
+      // Another piece of the side to move: it becomes the selection.
+      c.SelectedX = c.X;
+      c.SelectedY = c.Y;
+      Game.RefereeOnShown();
+      return;
+    } else if (!sameSquare && !engineMove) {
+      // A square the piece cannot go to: a short sound, the selection stays.
+      RefuseMove();
+      return;
+    }
     c.HasSelection = false;
   } else if (Game.IsPieceToMove(c.X, c.Y)) {
     c.HasSelection = true;
@@ -36,6 +55,21 @@ void Form1::PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty) {
   const PlayedMove move = Game.Play(fx, fy, tx, ty);
   Log("Move " + SquareName(fx, fy) + SquareName(tx, ty));
   Figures.StartMove(before, move);
+}
+
+void Form1::RefuseMove() {
+  if (!refusedLoaded_) {
+    refusedLoaded_ = true;
+    try {
+      refused_ = LoadSound("refuse.wav");
+    } catch (const std::exception& e) {
+      Log(std::string("!Fehler: ") + e.what());  // silent from now on
+    }
+  }
+  if (refused_) {
+    refused_->SetVolume(Sound.VolumeLong());
+    refused_->Play();
+  }
 }
 
 void Form1::EngineThinkingWork() {
@@ -74,6 +108,7 @@ void Form1::EngineMoveArrived() {
   Cursor.X = static_cast<int16_t>((m / 8) % 8);
   Cursor.Y = static_cast<int16_t>(m % 8);
   KeyDown(kKeyEnter, 0);
+  engineEntry_ = true;  // a move the referee refuses drops the selection
   zv::RecordFile answer;
   if (answer.Open("eng_out_" + zv::NumText(Game.SideToMove()) + ".dat")) {
     answer.PutCharAt(1, '0');
@@ -89,14 +124,14 @@ void Form1::MouseMoveEntry() {
     int16_t isDouble = 0, button = 0;
     NextClick(x, y, isDouble, button);
     if (!MouseMoves) return;  // clicks on the board enter no moves then
-    PickedSquare s = View.PickSquare(x, y);
+    PickedSquare s = PickFigureOrSquare(View, x, y, Game.Shown());
     Cursor.X = s.OnBoard() ? s.Column : -1;
     Cursor.Y = s.OnBoard() ? s.Row : Cursor.Y;
     if (s.OnBoard()) KeyDown(kKeyEnter, 0);
   } else if (mouse.Moved()) {
     mouse.ClearMoved();
     if (!MouseMoves) return;
-    PickedSquare s = View.PickSquare(mouse.CursorX(), -mouse.CursorY());
+    PickedSquare s = PickFigureOrSquare(View, mouse.CursorX(), -mouse.CursorY(), Game.Shown());
     Cursor.X = s.OnBoard() ? s.Column : 0;
     Cursor.Y = s.OnBoard() ? s.Row : 0;
   }

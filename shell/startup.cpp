@@ -44,6 +44,9 @@ void Form1::StartUp() {
   NewSession(false);
   ExecuteCommand("SetMenu_Introduction");
   Mode = 2;
+  // Leaving the introduction by any way leads to White's view of the board.
+  viewBeforeMenu_ = View;
+  viewBeforeMenu_->SetViewWhite();
   ExecuteCommand("ResetOptions");
 }
 
@@ -79,6 +82,7 @@ void Form1::FinishShutdown() {
   // What holds textures or sounds goes before the devices do.
   retiredMenus_.clear();
   Menu.reset();
+  sky_.reset();
   Spieler1.Figuren.reset();
   Spieler2.Figuren.reset();
   Board.reset();

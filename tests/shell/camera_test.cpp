@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shell/key_codes.h"
 
 namespace {
@@ -12,9 +14,9 @@ TEST(CameraPresets, SetViewStopsTravelAndPlacesTheEye) {
     float x, y, z, alpha, beta;
   };
   const Case cases[] = {
-      {&Camera::ResetView, 4, 2, -6, 0, 0},
-      {&Camera::SetViewWhite, 4, 7.2495832443237305f, -4.550421714782715f, 0, -45},
-      {&Camera::SetViewBlack, 4, 7.2495832443237305f, 12.550421714782715f, 180, -45},
+      {&Camera::ResetView, 4, 3.2f, -2.6f, 0, -20},
+      {&Camera::SetViewWhite, 4, 10, -5.5f, 0, -60},
+      {&Camera::SetViewBlack, 4, 10, 13.5f, 180, -60},
   };
   for (const Case& c : cases) {
     Camera cam;
@@ -26,6 +28,11 @@ TEST(CameraPresets, SetViewStopsTravelAndPlacesTheEye) {
     EXPECT_FLOAT_EQ(cam.ViewZ, c.z);
     EXPECT_EQ(cam.ViewAlpha, c.alpha);
     EXPECT_EQ(cam.ViewBeta, c.beta);
+    Camera confined = cam;
+    confined.Confine();
+    EXPECT_EQ(confined.ViewX, cam.ViewX) << "a preset lies where the camera may be";
+    EXPECT_EQ(confined.ViewY, cam.ViewY);
+    EXPECT_EQ(confined.ViewZ, cam.ViewZ);
   }
 }
 
@@ -34,8 +41,8 @@ TEST(CameraDirection, ThirdComponentHasNoPitchFactor) {
   cam.SetViewWhite();
   ViewVector d = cam.ViewDirection();
   EXPECT_NEAR(d.x, 0, 1e-6);
-  EXPECT_NEAR(d.y, -0.70710678, 1e-6);
-  EXPECT_NEAR(d.z, 1.0, 1e-6);  // not cos(-45): the look is flatter than 45 degrees
+  EXPECT_NEAR(d.y, -0.8660254, 1e-6);
+  EXPECT_NEAR(d.z, 1.0, 1e-6);  // not cos(-60): the look is flatter than 60 degrees
 }
 
 TEST(CameraKeys, HeadingWrapsAndPitchStaysWithinLimits) {
@@ -46,7 +53,7 @@ TEST(CameraKeys, HeadingWrapsAndPitchStaysWithinLimits) {
   };
   const Case cases[] = {
       {359, 0, kKeyRight, 1, 0},   {0, 0, kKeyLeft, 358, 0},   {90.4f, 0, kKeyRight, 92, 0},
-      {0, 45, kKeyUp, 0, 45},      {0, -45, kKeyDown, 0, -45}, {0, 10, kKeyUp, 0, 11},
+      {0, 10, kKeyUp, 0, 10},      {0, -65, kKeyDown, 0, -65}, {0, 5, kKeyUp, 0, 6},
   };
   for (const Case& c : cases) {
     Camera cam;
@@ -70,31 +77,103 @@ TEST(CameraKeys, PageKeysChangeSpeedAndShiftedKeysStep) {
   EXPECT_NEAR(cam.ViewY, 1.05, 1e-6);
   EXPECT_FALSE(cam.CameraKey(kKeyEnter, 0, 0.01f));
   cam.CameraKey(kKeyW, 0, 0.01f);
-  EXPECT_EQ(cam.ViewBeta, -45);
+  EXPECT_EQ(cam.ViewBeta, -60);
 }
 
 TEST(CameraTravel, NegativeSpeedDriftsBackwardsUntilReset) {
   Camera cam;
-  cam.ResetView();
+  cam.SetView(4, 2, 2, 0, 0);
   cam.Speed = -1;
   for (int i = 0; i < 10; ++i) cam.Travel(0.01f);
-  EXPECT_NEAR(cam.ViewZ, -6.1, 1e-5);
+  EXPECT_NEAR(cam.ViewZ, 1.9, 1e-5);
   cam.ResetView();
   cam.Travel(0.01f);
-  EXPECT_EQ(cam.ViewZ, -6);
+  EXPECT_EQ(cam.ViewZ, -2.6f);
 }
 
-TEST(CameraEdgeTurning, EdgesTurnByTwoDegreesAndPitchStopsAt45) {
+TEST(CameraEdgeTurning, EdgesTurnGentlyAndOnlyWhileThePointerIsThere) {
   Camera cam;
-  cam.SetView(0, 1, 0, 359.6f, 40);
-  cam.EdgeTurn(0.988f, 0);
-  EXPECT_EQ(cam.ViewAlpha, 2);  // whole(359.6) = 360 -> 0, then +2
-  cam.EdgeTurn(-0.992f, 0);
-  EXPECT_EQ(cam.ViewAlpha, 0);
-  cam.EdgeTurn(0.5f, 0);
-  EXPECT_EQ(cam.ViewAlpha, 0);
-  for (int i = 0; i < 5; ++i) cam.EdgeTurn(0, 0.988f);
-  EXPECT_EQ(cam.ViewBeta, 45);
+  cam.SetView(0, 1, 0, 359.6f, 0);
+  cam.EdgeTurn(0.988f, 0, 0.02f);
+  EXPECT_NEAR(cam.ViewAlpha, 0.5f, 1e-4);  // 45 degrees a second, across 360
+  cam.EdgeTurn(-0.992f, 0, 0.02f);
+  EXPECT_NEAR(cam.ViewAlpha, 359.6f, 1e-4);
+  cam.EdgeTurn(0.5f, 0, 0.02f);
+  EXPECT_NEAR(cam.ViewAlpha, 359.6f, 1e-4);  // off the edge: no turn
+  // A second at the left edge, however the passes fall, turns no more than
+  // about 60 degrees; a stalled pass does not jump.
+  for (float pass : {1 / 60.0f, 1 / 240.0f, 2.0f}) {
+    Camera c;
+    c.SetView(4, 2, 2, 180, 0);
+    for (float t = 0; t < 1; t += pass) c.EdgeTurn(-0.992f, 0, pass);
+    const float turned = 180 - c.ViewAlpha;
+    EXPECT_GT(turned, 0) << pass;
+    EXPECT_LE(turned, 60) << pass;
+  }
+  for (int i = 0; i < 500; ++i) cam.EdgeTurn(0, 0.988f, 0.02f);
+  EXPECT_EQ(cam.ViewBeta, cam.HighestPitch());
+  EXPECT_LE(cam.ViewBeta, CameraBounds::kPitchHigh);
+  for (int i = 0; i < 500; ++i) cam.EdgeTurn(0, -0.992f, 0.02f);
+  EXPECT_EQ(cam.ViewBeta, CameraBounds::kPitchLow);
+}
+
+// Whatever the keys do, the eye stays inside the walls below their top,
+// above the ground, and near the board: a table of key sequences held for a
+// long time, from the preset views.
+TEST(CameraBounds, NoKeySequenceLeavesTheWorld) {
+  using B = CameraBounds;
+  struct Case {
+    const char* name;
+    void (Camera::*preset)();
+    int key, shift;
+  };
+  const Case cases[] = {
+      {"step left from White's view", &Camera::SetViewWhite, kKeyLeft, 1},
+      {"step right from Black's view", &Camera::SetViewBlack, kKeyRight, 1},
+      {"step forward from the low view", &Camera::ResetView, kKeyUp, 1},
+      {"step backward from the low view", &Camera::ResetView, kKeyDown, 1},
+      {"down along the camera's up", &Camera::SetViewWhite, kKeyPageDown, 1},
+      {"up along the camera's up", &Camera::SetViewWhite, kKeyPageUp, 1},
+      {"pitch down", &Camera::ResetView, kKeyDown, 0},
+      {"pitch up", &Camera::ResetView, kKeyUp, 0},
+      {"drift backwards", &Camera::ResetView, kKeyPageDown, 0},
+      {"drift forwards", &Camera::SetViewBlack, kKeyPageUp, 0},
+  };
+  for (const Case& c : cases) {
+    Camera cam;
+    (cam.*c.preset)();
+    for (int i = 0; i < 3000; ++i) {
+      if (c.shift || i < 20) cam.CameraKey(c.key, c.shift, 0.05f);
+      cam.Travel(0.05f);
+      if (i % 7 == 0) cam.CameraKey(kKeyLeft, 0, 0.05f);  // turning as well
+      const bool insideWalls = cam.ViewX >= B::kInnerLow && cam.ViewX <= B::kInnerHigh &&
+                               cam.ViewZ >= B::kInnerLow && cam.ViewZ <= B::kInnerHigh;
+      ASSERT_TRUE(insideWalls || cam.ViewY >= B::kWallTop) << c.name << " pass " << i;
+      ASSERT_GE(cam.ViewX, B::kOuterLow) << c.name;
+      ASSERT_LE(cam.ViewX, B::kOuterHigh) << c.name;
+      ASSERT_GE(cam.ViewZ, B::kOuterLow) << c.name;
+      ASSERT_LE(cam.ViewZ, B::kOuterHigh) << c.name;
+      ASSERT_GE(cam.ViewY, B::kLowest) << c.name;
+      ASSERT_LE(cam.ViewY, B::kHighest) << c.name;
+      ASSERT_GE(cam.ViewBeta, B::kPitchLow) << c.name;
+      ASSERT_LE(cam.ViewBeta, B::kPitchHigh) << c.name;
+      // The lower edge of the picture still meets the ground on the board's
+      // side of the eye.
+      ASSERT_LE(cam.ViewBeta, std::fmax(cam.HighestPitch(), B::kPitchLow) + 1e-3f) << c.name;
+    }
+  }
+}
+
+TEST(CameraBounds, AWalkIntoAWallStopsInFrontOfItAndASinkBeyondItStaysAbove) {
+  Camera cam;
+  cam.SetView(4, 2, 10.9f, 0, 0);  // just through the far wall, low
+  cam.Confine();
+  EXPECT_FLOAT_EQ(cam.ViewZ, CameraBounds::kInnerHigh);
+  EXPECT_FLOAT_EQ(cam.ViewY, 2);
+  cam.SetView(4, 4.1f, -5.5f, 0, 0);  // behind White's side, sinking
+  cam.Confine();
+  EXPECT_FLOAT_EQ(cam.ViewZ, -5.5f);
+  EXPECT_FLOAT_EQ(cam.ViewY, CameraBounds::kWallTop);
 }
 
 TEST(CameraPicking, TopDownViewPicksTheSquareUnderTheCentre) {
@@ -110,7 +189,7 @@ TEST(CameraPicking, TopDownViewPicksTheSquareUnderTheCentre) {
 
 TEST(CameraPicking, LevelOrUpwardViewsAndFarRaysPickNothing) {
   Camera cam;
-  cam.ResetView();
+  cam.SetView(4, 2, -2.6f, 0, 0);
   EXPECT_FALSE(cam.PickSquare(0, 0).OnBoard());     // level view
   EXPECT_FALSE(cam.PickSquare(0, 0.5f).OnBoard());  // above the horizon
   cam.SetView(4, 1e-3f, -6, 0, 0);

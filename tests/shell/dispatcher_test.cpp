@@ -12,7 +12,7 @@ TEST_F(Dispatcher, TwoCommandsRunInOrder) {
   f.View.SetViewWhite();
   f.View.Speed = 3;
   f.ExecuteCommand("ResetView SetMenu_Exit");
-  EXPECT_EQ(f.View.ViewY, 2);
+  EXPECT_EQ(f.View.ViewY, 3.2f);
   EXPECT_EQ(f.View.Speed, 0);
   EXPECT_EQ(f.Mode, 2);
   ASSERT_TRUE(f.Menu);
@@ -101,7 +101,7 @@ TEST_F(Dispatcher, ViewPresetsAndResetOptions) {
   Form1& f = MakeForm();
   f.ExecuteCommand("SetViewBlack");
   EXPECT_EQ(f.View.ViewAlpha, 180);
-  EXPECT_FLOAT_EQ(f.View.ViewZ, 12.550421714782715f);
+  EXPECT_FLOAT_EQ(f.View.ViewZ, 13.5f);
   f.GameSpeed = 0.5f;
   f.View.MouseCamera = false;
   f.MouseMoves = false;

@@ -18,28 +18,34 @@ class GameFlow : public ShellFolderTest {
   }
 };
 
-TEST_F(GameFlow, EnterSelectsOwnPiecesOnlyAndDropsOnSameOrIllegalTarget) {
+TEST_F(GameFlow, EnterSelectsOwnPiecesSwitchesBetweenThemAndKeepsThemOnIllegalTargets) {
   Form1& f = NewGame();
   struct Step {
     int x, y;
     bool selectedAfter;
+    int selectedX = -1;  // the selection's column afterwards
   };
   const Step steps[] = {
-      {4, 6, false},  // Black's pawn: nothing
-      {4, 3, false},  // an empty square: nothing
-      {4, 1, true},   // White's pawn: selected
-      {4, 1, false},  // same square again: dropped
-      {6, 0, true},   // knight
-      {6, 2, false},  // g3 is no knight move: dropped
+      {4, 6, false},     // Black's pawn: nothing
+      {4, 3, false},     // an empty square: nothing
+      {4, 1, true, 4},   // White's pawn: selected
+      {4, 1, false},     // same square again: dropped
+      {6, 0, true, 6},   // knight
+      {6, 2, true, 6},   // g3 is no knight move: refused, the knight stays selected
+      {3, 1, true, 3},   // another own piece: it is selected instead
+      {3, 3, false},     // d4: played, nothing selected
   };
   for (const Step& s : steps) {
     f.Cursor.X = static_cast<int16_t>(s.x);
     f.Cursor.Y = static_cast<int16_t>(s.y);
     f.EnterOnBoard();
     EXPECT_EQ(f.Cursor.HasSelection, s.selectedAfter) << s.x << "," << s.y;
+    if (s.selectedAfter) {
+      EXPECT_EQ(f.Cursor.SelectedX, s.selectedX) << s.x << "," << s.y;
+    }
   }
-  EXPECT_EQ(f.Game.SideToMove(), 1);
-  EXPECT_FALSE(f.AnyFigureBusy());
+  EXPECT_EQ(f.Game.SideToMove(), -1);
+  for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
   f.Cursor.X = -1;  // off the board
   f.EnterOnBoard();
   EXPECT_FALSE(f.Cursor.HasSelection);
@@ -235,7 +241,7 @@ TEST_F(GameFlow, ClicksEnterMovesOnlyWhenMouseMovesIsOn) {
   InitInput(mouse);
   Form1& f = NewGame();
   f.View.MouseCamera = false;  // edge turning would hold the pitch within 45 degrees
-  f.View.SetView(4.5f, 2, -0.5f, 0, -90);  // the screen's centre is over e2
+  f.View.SetView(4.5f, 2, 0.4f, 0, -90);  // the screen's centre is on the pawn of e2
   for (bool on : {false, true}) {
     f.MouseMoves = on;
     f.Mode = 1;
@@ -265,6 +271,19 @@ TEST_F(GameFlow, EngineMoveIsPlayedLikeAPlayersMove) {
   for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) Passes(1);
   EXPECT_EQ(f.Game.Shown()[4][3], 1);
   EXPECT_EQ(f.Game.SideToMove(), -1);
+}
+
+TEST_F(GameFlow, AnEngineMoveTheRefereeRefusesIsDropped) {
+  Form1& f = NewGame();
+  f.Mode = 0;
+  platform.QueueKey(9);  // Tab
+  Passes(2);
+  White().move = 512 * 4 + 64 * 1 + 8 * 4 + 4;  // e2e5: no pawn move
+  White().answerReady = true;
+  Passes(2);  // the answer, then the queued Enter
+  EXPECT_FALSE(f.Cursor.HasSelection);
+  EXPECT_FALSE(f.AnyFigureBusy());
+  EXPECT_EQ(f.Game.SideToMove(), 1);
 }
 
 TEST_F(GameFlow, EscapeAndTabWhileAnEngineThinks) {

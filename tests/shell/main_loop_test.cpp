@@ -73,7 +73,32 @@ TEST_F(MainLoop, FreeViewKeys) {
       EXPECT_EQ(f.Menu->Caption(), c.menu);
     }
   }
-  EXPECT_EQ(f.View.ViewY, 7.2495832f);  // "M" shows the menu without touching the view
+  EXPECT_EQ(f.View.ViewY, 10);  // "M" shows the menu without touching the view
+}
+
+TEST_F(MainLoop, MenusGiveBackTheViewTheyFoundAndHomeShowsTheSideToMove) {
+  Form1& f = MakeForm();
+  f.Mode = 0;
+  f.View.SetView(2, 3, 1, 30, -20);
+  platform.QueueKey(27);  // Escape: the exit menu over the board
+  Passes(2);
+  ASSERT_EQ(f.Mode, 2);
+  f.ExecuteCommand("ResetView");  // whatever the menus do with the camera
+  platform.QueueKey(27);  // Escape again: back to the game
+  Passes(2);
+  EXPECT_EQ(f.Mode, 0);
+  EXPECT_EQ(f.View.ViewX, 2);
+  EXPECT_EQ(f.View.ViewAlpha, 30);
+  // A command line that places the camera itself keeps its view.
+  f.ExecuteCommand("SetMenu_Main");
+  f.ExecuteCommand("SetViewBlack GameMode");
+  EXPECT_EQ(f.View.ViewAlpha, 180);
+  // Home: the view of the side to move.
+  f.View.SetView(2, 3, 1, 30, -20);
+  platform.QueueKey(36);
+  Passes(2);
+  EXPECT_EQ(f.View.ViewAlpha, 0);
+  EXPECT_FLOAT_EQ(f.View.ViewZ, -5.5f);
 }
 
 TEST_F(MainLoop, MenuKeysMoveTheFocusChangeValuesAndPress) {
@@ -203,7 +228,7 @@ TEST_F(MainLoop, StartUpShowsTheIntroductionAndResetsTheOptions) {
   ASSERT_TRUE(f.Menu);
   EXPECT_EQ(f.Menu->Caption(), "introduction");
   EXPECT_EQ(f.GameSpeed, 0.01f);
-  EXPECT_EQ(f.View.ViewZ, -6);
+  EXPECT_EQ(f.View.ViewZ, -2.6f);
   EXPECT_EQ(f.Game.Shown()[4][0], 6);
   EXPECT_EQ(ReadFile("eng_io.dat"), "");  // the exchange files of earlier runs are gone
   EXPECT_EQ(calls, (std::vector<std::string>{"OpenEngine 1 -1", "OpenEngine -1 -1"}));

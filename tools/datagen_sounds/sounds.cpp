@@ -77,6 +77,21 @@ Sound SwordClash() {
   return s;
 }
 
+// A refused square: two short, soft, low notes falling a fourth.
+Sound Refuse() {
+  Sound s(0.26f);
+  for (size_t i = 0; i < s.Size(); ++i) {
+    const float t = Time(i);
+    const bool second = t >= 0.11f;
+    const float f = second ? 196 : 262;
+    const float local = second ? t - 0.11f : t;
+    const float tone = std::sin(2 * kPi * f * t) + 0.3f * std::sin(4 * kPi * f * t);
+    s.samples[i] = tone * AttackDecay(local, 0.004f, 0.05f);
+  }
+  s.Normalise(0.45f);
+  return s;
+}
+
 Sound Blow() {
   Sound s = Thud(0.3f, 160, 55, 0.07f, 1.5f, 5);
   s.Normalise(0.8f);
@@ -218,6 +233,7 @@ void WriteSounds(const std::string& dir) {
   WriteWav(Hiss(), dir + "/hiss.wav");
   WriteWav(Fall(), dir + "/fall.wav");
   WriteWav(Fanfare(), dir + "/fanfare.wav");
+  WriteWav(Refuse(), dir + "/refuse.wav");
 }
 
 }  // namespace datagen

@@ -17,6 +17,7 @@ Sound Groan();
 Sound Hiss();
 Sound Fall();
 Sound Fanfare();
+Sound Refuse();
 
 // Writes every sound into the folder; throws naming a file it cannot write.
 void WriteSounds(const std::string& dir);

@@ -30,6 +30,11 @@ const ColourTexture kTable[] = {
     {"hgruen.bmp", 0x74D266, Grain::kMottled, 0.09f},
     {"haut.bmp", 0xE8BE9C, Grain::kSkin, 0.07f},
     {"gruenbraun.bmp", 0x66642E, Grain::kCloth, 0.16f},
+    // Marks on the board: the last move's squares, a king in check, the
+    // squares the selected piece may move to.
+    {"mark_move.bmp", 0xE6C65A, Grain::kMottled, 0.05f},
+    {"mark_check.bmp", 0xE8261C, Grain::kMottled, 0.06f},
+    {"mark_target.bmp", 0x2EC4A0, Grain::kMottled, 0.06f},
 };
 
 // The figures' colours of each side: White's light, Black's dark, so the two

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     datagen::WriteWallTextures(dir);
     datagen::WriteMenuPictures(dir);
     datagen::WriteTitlePictures(dir);
+    datagen::WriteSkyTexture(dir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zv_datagen_textures: %s\n", e.what());
     return 1;

@@ -18,5 +18,7 @@ void WriteWallTextures(const std::string& dir);
 void WriteMenuPictures(const std::string& dir);
 // Title banner and introduction picture.
 void WriteTitlePictures(const std::string& dir);
+// The sky dome: haze at the horizon, blue overhead.
+void WriteSkyTexture(const std::string& dir);
 
 }  // namespace datagen

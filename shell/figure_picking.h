@@ -1,9 +1,9 @@
 #pragma once
 // Which square a click means: the square of the figure the pointer is on,
-// or else the floor square under it. A figure is taken as an upright
-// cylinder over its square, a little narrower than the square and as tall
-// as the figure, so a click on a pawn's head picks the pawn and not the
-// square behind it.
+// or else the floor square under it. A figure is taken as a few upright
+// cylinders over its square (legs and trunk, shoulders, head) as tall as the
+// figure, so a click on a pawn's head picks the pawn and not the square
+// behind it.
 
 #include "chess/rules.h"
 #include "shell/camera.h"

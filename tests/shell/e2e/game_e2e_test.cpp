@@ -21,8 +21,8 @@ class GamePlay : public ::testing::Test {
  protected:
   GamePlay() : game(ZV_ARTEFACT_DIR, "game") { view.SetViewWhite(); }
 
-  // Where square (x, y)'s centre lies on the screen in White's view.
-  void ScreenPointOf(int x, int y, float& px, float& py) const {
+  // Where the point (x, height, z) lies on the screen in White's view.
+  void ScreenPointOf(float x, float height, float z, float& px, float& py) const {
     ViewVector d = view.ViewDirection();
     float dl = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     ViewVector dd{d.x * 2.4f / dl, d.y * 2.4f / dl, d.z * 2.4f / dl};
@@ -33,7 +33,7 @@ class GamePlay : public ::testing::Test {
     ViewVector u{d.y * r.z - d.z * r.y, d.z * r.x - d.x * r.z, d.x * r.y - d.y * r.x};
     float ul = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z);
     u = {u.x / ul, u.y / ul, u.z / ul};
-    ViewVector w{x + 0.5f - view.ViewX, -view.ViewY, y + 0.5f - view.ViewZ};
+    ViewVector w{x - view.ViewX, height - view.ViewY, z - view.ViewZ};
     float t = (w.x * dd.x + w.y * dd.y + w.z * dd.z) / (2.4f * 2.4f);
     px = (w.x * r.x + w.y * r.y + w.z * r.z) / t;
     py = (w.x * u.x + w.y * u.y + w.z * u.z) / t;
@@ -63,21 +63,26 @@ class GamePlay : public ::testing::Test {
     }
   }
 
-  // A click on a square: the pointer is put there in a menu first, then the
-  // click in the free view turns the cursor on and enters the square.
-  void ClickSquare(int x, int y) {
+  // A click on a square as a player makes it: on the figure standing there,
+  // or on the floor of an empty square towards its far edge, where no
+  // figure in front hides it. The pointer is put there in a menu first, then
+  // the click in the free view turns the cursor on and enters the square.
+  void ClickSquare(int x, int y, bool occupied) {
     float px = 0, py = 0;
-    ScreenPointOf(x, y, px, py);
+    if (occupied)
+      ScreenPointOf(x + 0.5f, 0.5f, y + 0.5f, px, py);
+    else
+      ScreenPointOf(x + 0.5f, 0, y + 0.8f, px, py);
     ASSERT_TRUE(game.PointWithMenu(px, py, true)) << Square(x, y);
     game.Click(0.8);
     cursorX = x;
     cursorY = y;
   }
 
-  void MouseMove(int fx, int fy, int tx, int ty, const std::string& shot = "") {
+  void MouseMove(int fx, int fy, int tx, int ty, bool capture, const std::string& shot = "") {
     int from = game.LogSize();
-    ClickSquare(fx, fy);
-    ClickSquare(tx, ty);
+    ClickSquare(fx, fy, true);
+    ClickSquare(tx, ty, capture);
     std::string move = "Move " + Square(fx, fy) + Square(tx, ty);
     ASSERT_GE(game.WaitForLogStart(move, 60, from), 0) << move;
     if (!shot.empty()) game.Screenshot(shot);
@@ -125,12 +130,12 @@ TEST_F(GamePlay, KeysMouseEnginesMateAndANewGame) {
   game.Screenshot("castled");
 
   // By mouse: a capture, then an en passant.
-  MouseMove(5, 5, 4, 3, "capture");  // ...Nxe4
-  MouseMove(1, 1, 1, 3);             // b4
-  MouseMove(7, 6, 7, 5);             // ...h6
-  MouseMove(1, 3, 1, 4);             // b5
-  MouseMove(0, 6, 0, 4);             // ...a5
-  MouseMove(1, 4, 0, 5, "en-passant");  // bxa6 e.p.
+  MouseMove(5, 5, 4, 3, true, "capture");  // ...Nxe4
+  MouseMove(1, 1, 1, 3, false);            // b4
+  MouseMove(7, 6, 7, 5, false);            // ...h6
+  MouseMove(1, 3, 1, 4, false);            // b5
+  MouseMove(0, 6, 0, 4, false);            // ...a5
+  MouseMove(1, 4, 0, 5, false, "en-passant");  // bxa6 e.p.
   game.Sleep(4);
   game.Screenshot("after-en-passant");
 

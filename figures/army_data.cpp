@@ -19,11 +19,6 @@ const StepKindInfo kSteps[kStepKinds] = {
 
 const char kPieceLetters[] = "PHBRQK";
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 }  // namespace
 
 const StepKindInfo& InfoOf(StepKind kind) { return kSteps[kind]; }
@@ -96,7 +91,7 @@ int32_t ArmyData::KeyframeStart(const std::string& name, int k) const {
 }
 
 const std::vector<std::string>& ArmyData::LookupStep(int piece, const std::string& token) const {
-  const std::string lowered = Lower(token);
+  const std::string lowered = LowerText(token);
   const size_t open = lowered.find('(');
   const std::string keyword = lowered.substr(0, open);
   const StepKind kind = StepKindOfScriptName(keyword);

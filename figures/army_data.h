@@ -115,10 +115,11 @@ public:
   std::vector<PoseSequence> PoseSequences;
   int VariantCount = 0;
   std::vector<SoundRef> Sounds = std::vector<SoundRef>(1);  // slot 0 always exists
-  // What Load found amiss without stopping, each naming the file: sounds
-  // that could not be loaded (the slot stays silent) and sequence names that
+  // What Load found amiss without stopping, each naming the file and line:
+  // sounds that could not be loaded (the slot stays silent), lines with an
+  // unknown step keyword or piece letter (left out), sequence names that
   // steps play but no keyframe line defines (they count no frames: a file
-  // cut short shows here).
+  // cut short shows here), and a file without any keyframe.
   std::vector<std::string> LoadWarnings;
 
 private:
@@ -126,6 +127,11 @@ private:
                                 const std::vector<std::pair<std::string, size_t>>& played);
   static void AppendLine(std::vector<std::string>& list, const std::string& text);
   void ReadSoundLine(const std::string& line);
+  // A load warning, named by the file and line being read.
+  void Warn(const std::string& text);
+
+  std::string where_;         // "file, line n" while Load reads a line
+  size_t unshownWarnings_ = 0;  // warnings beyond the most kept
 };
 
 }  // namespace zv

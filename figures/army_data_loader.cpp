@@ -68,11 +68,6 @@
 namespace zv {
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::string Without(const std::string& text, const std::string& drop) {
   std::string out;
   for (char c : text)
@@ -82,29 +77,10 @@ std::string Without(const std::string& text, const std::string& drop) {
 
 // A number that fills the whole field (blanks around it allowed).
 float ParseField(const std::string& field) {
-  const std::string trimmed = TrimText(field);
-  if (trimmed.empty()) throw ArmyDataError("empty number");
-  char* end = nullptr;
-  const float value = std::strtof(trimmed.c_str(), &end);
-  if (end != trimmed.c_str() + trimmed.size() || !std::isfinite(value))
-    throw ArmyDataError("\"" + trimmed + "\" is not a number");
-  return value;
-}
-
-// Splits the bytes of a file into lines the way the game's line reader does:
-// LF ends a line, a CR before it is dropped.
-std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t lf = bytes.find('\n', start);
-    if (lf == std::string::npos) lf = bytes.size();
-    std::string line = bytes.substr(start, lf - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = lf + 1;
-  }
-  return lines;
+  double value = 0;
+  if (!ReadNumber(field, value) || !std::isfinite(static_cast<float>(value)))
+    throw ArmyDataError("\"" + ShownText(TrimText(field)) + "\" is not a number");
+  return static_cast<float>(value);
 }
 
 }  // namespace
@@ -126,11 +102,14 @@ std::string ArmyData::ReadStepLine(const std::string& line) {
     ReadSoundLine(line);
     return {};
   }
-  if (piece < 0) return {};  // not a line of this format: ignored
+  if (piece < 0) {
+    Warn("\"$" + ShownText(line.substr(0, 1)) + "\" is no piece letter (P, H, B, R, Q, K) nor S; line ignored");
+    return {};
+  }
   if (bracket == std::string::npos || bracket < 2 || line[1] != '[')
     throw ArmyDataError("a step line reads $<piece>[<keyword>]...");
 
-  const std::string key = Lower(line.substr(2, bracket - 2));
+  const std::string key = LowerText(line.substr(2, bracket - 2));
   const std::string rest = line.substr(bracket + 1);
   const std::string content = StepContent(rest);
   PieceSteps& steps = StepTable[piece];
@@ -139,7 +118,11 @@ std::string ArmyData::ReadStepLine(const std::string& line) {
     return content;
   }
   const StepKind kind = StepKindOfFileName(key);
-  if (kind == kStepKinds) return {};  // unknown keywords are ignored
+  if (kind == kStepKinds) {
+    // Left out rather than refused: a file may carry steps of a later game.
+    Warn("unknown step keyword \"" + ShownText(key) + "\"; line ignored");
+    return {};
+  }
   const StepKindInfo& info = InfoOf(kind);
 
   int index = 0;
@@ -164,7 +147,7 @@ void ArmyData::ReadSoundLine(const std::string& line) {
   if (open == std::string::npos || eq == std::string::npos)
     throw ArmyDataError("a sound line reads $S[<slot>]=<file>");
   const double slot = NumberAtStart(line.substr(open + 1));
-  if (slot < 0 || slot > 1000 || slot != static_cast<int>(slot))
+  if (!(slot >= 0 && slot <= 1000) || slot != static_cast<int>(slot))
     throw ArmyDataError("sound slot must be a whole number 0..1000");
   const std::string file = TrimText(Without(line.substr(eq + 1), "\""));
   if (Sounds.size() < static_cast<size_t>(slot) + 1) Sounds.resize(static_cast<size_t>(slot) + 1);
@@ -172,7 +155,7 @@ void ArmyData::ReadSoundLine(const std::string& line) {
     Sounds[static_cast<size_t>(slot)] = LoadSound(file);
   } catch (const std::exception& e) {
     // A missing sound leaves the army silent in that slot, nothing more.
-    LoadWarnings.push_back(e.what());
+    Warn(e.what());
   }
 }
 
@@ -215,6 +198,7 @@ void ArmyData::Load(const std::string& name, int minimumPoseValues) {
   std::vector<std::pair<std::string, size_t>> played;  // sequence names and their lines
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
+    where_ = file + ", line " + std::to_string(i + 1);
     try {
       if (TrimText(line).empty()) continue;
       if (line[0] != '$') {
@@ -229,7 +213,25 @@ void ArmyData::Load(const std::string& name, int minimumPoseValues) {
       throw ArmyDataError(file + ", line " + std::to_string(i + 1) + ": " + e.what());
     }
   }
+  where_ = file;
   WarnOfUndefinedSequences(file, played);
+  if (PoseSequences.empty())
+    Warn("no keyframe lines in " + std::to_string(lines.size()) +
+         " lines: the army's figures cannot be drawn (is the file empty or cut short?)");
+  if (unshownWarnings_ > 0)
+    LoadWarnings.push_back(file + ": " + std::to_string(unshownWarnings_) + " more warnings");
+  where_.clear();
+  unshownWarnings_ = 0;
+}
+
+void ArmyData::Warn(const std::string& text) {
+  // A file of garbage would otherwise put a warning into the log per line.
+  constexpr size_t kMostWarnings = 20;
+  if (LoadWarnings.size() >= kMostWarnings) {
+    ++unshownWarnings_;
+    return;
+  }
+  LoadWarnings.push_back(where_.empty() ? text : where_ + ": " + text);
 }
 
 void ArmyData::WarnOfUndefinedSequences(
@@ -242,8 +244,8 @@ void ArmyData::WarnOfUndefinedSequences(
   for (const auto& [name, line] : played) {
     if (defined.count(name) || !missing.insert(name).second) continue;
     if (missing.size() <= kMostNamed)
-      LoadWarnings.push_back(file + ", line " + std::to_string(line) + ": sequence \"" + name +
-                             "\" is not defined (no keyframes; is the file cut short?)");
+      LoadWarnings.push_back(file + ", line " + std::to_string(line) + ": sequence \"" +
+                             ShownText(name) + "\" is not defined (no keyframes; is the file cut short?)");
   }
   if (missing.size() > kMostNamed)
     LoadWarnings.push_back(file + ": " + std::to_string(missing.size() - kMostNamed) +

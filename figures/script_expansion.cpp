@@ -1,6 +1,6 @@
 #include "figures/script_expansion.h"
 
-#include <cctype>
+#include "text/text.h"
 
 namespace zv {
 namespace {
@@ -22,8 +22,7 @@ StepExpansion ExpandSteps(const ArmyData& army, int piece, const std::string& Co
                           int SubState, int Number) {
   std::string text;
   for (int i = 0; i <= SubState; ++i) {
-    std::string token = ItemAt(Commands, i);
-    for (char& c : token) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string token = LowerText(ItemAt(Commands, i));
     const std::string expansion =
         token.substr(0, token.find('(')) == "stand"
             ? army.StepTable.at(piece).Stand

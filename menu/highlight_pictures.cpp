@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "menu/text_file.h"
 #include "menu/texture_cache.h"
 #include "render/texture_table.h"
+#include "text/file_lookup.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr int16_t kYellow = 14;
 
 // A picture from the game folder, or nothing when it is missing or unreadable.
 TextureRef PictureIfThere(const std::string& file, int width, int height) {
-    const std::optional<std::string> found = FindFileIgnoringCase(file);
+    const std::optional<std::string> found = zv::FindFileIgnoringCase(file);
     if (!found) return nullptr;
     try {
         return LoadMenuTexture(*found, width, height);

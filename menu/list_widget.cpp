@@ -15,9 +15,12 @@ int ListStep(float relX, float relY) {
 }
 
 int WrapListIndex(double value, int step, int count) {
-    // Halves go to the even neighbour, as integer settings are rounded.
-    const long long index = std::llrint(value);
-    long long moved = (index + step) % count;
+    if (count <= 0) return 0;
+    // Halves go to the even neighbour, as integer settings are rounded. Any
+    // whole number wraps around, however large; not-a-number and the
+    // infinities count as the first entry.
+    const double nearest = std::isfinite(value) ? std::fmod(std::nearbyint(value), count) : 0.0;
+    long long moved = (static_cast<long long>(nearest) + step) % count;
     if (moved < 0) moved += count;
     return static_cast<int>(moved);
 }

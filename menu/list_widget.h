@@ -14,7 +14,8 @@
 int ListStep(float relX, float relY);
 
 // The index `value` moved by `step` among `count` entries, wrapping around;
-// `value` is rounded to the nearest index first. Needs count > 0.
+// `value` is rounded to the nearest index first (not-a-number and the
+// infinities count as 0). 0 when there are no entries.
 int WrapListIndex(double value, int step, int count);
 
 // The three lines shown for the current index `value` of `entries`, joined by

@@ -5,11 +5,11 @@
 #include <exception>
 
 #include "menu/menu_font.h"
-#include "menu/text_file.h"
 #include "menu/texture_cache.h"
 #include "platform/bmp_file.h"
 #include "render/field_collection.h"
 #include "render/texture_table.h"
+#include "text/file_lookup.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ SoundRef SharedClickSound() {
     static std::weak_ptr<Sound> shared;
     static const AudioDevice* owner = nullptr;
     if (SoundRef sound = shared.lock(); sound && owner == &TheAudio()) return sound;
-    std::optional<std::string> wav = FindFileIgnoringCase("click.wav");
+    std::optional<std::string> wav = zv::FindFileIgnoringCase("click.wav");
     SoundRef sound = LoadSound(wav ? *wav : "click.wav");
     shared = sound;
     owner = &TheAudio();

@@ -2,32 +2,16 @@
 // boxes and lists change the setting their key names.
 #include "menu/menu.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-
 #include "input/mouse.h"
 #include "menu/focus_order.h"
 #include "menu/list_widget.h"
-#include "menu/number_field.h"
-#include "text/text.h"
+#include "menu/widget_value.h"
 
 namespace {
 
 // Share of the slider's width before the track's start, and the track's length.
 constexpr double kSliderMargin = 0.2;
 constexpr double kSliderSpan = 0.6;
-
-// A widget value as text. Values come from pointer positions in single
-// precision; six significant digits keep what is meant (".25", not
-// ".249999990065893").
-std::string ValueText(double value) {
-    char digits[32];
-    auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
-    double rounded = value;
-    std::from_chars(digits, written.ptr, rounded);
-    return zv::NumText(rounded);
-}
 
 }  // namespace
 
@@ -70,7 +54,7 @@ void Menu::ClickAt(float x, float y) {
         PressButton(widget);
     } else if (widget.kind == "slider") {
         PlayClick();
-        ChangeValue(widget, std::clamp((relX - kSliderMargin) / kSliderSpan, 0.0, 1.0));
+        ChangeValue(widget, SliderStep((relX - kSliderMargin) / kSliderSpan));
     } else if (widget.kind == "check") {
         ToggleCheck(widget);
     }
@@ -80,7 +64,7 @@ void Menu::StepList(MenuWidget& widget, int step) {
     const int n = static_cast<int>(widget.items.size()) - 1;
     if (n <= 0) return;  // nothing to choose from: no sound either
     PlayClick();
-    ChangeValue(widget, WrapListIndex(FieldNumber(widget.value), step, n));
+    ChangeValue(widget, WrapListIndex(WidgetValue(widget.value), step, n));
 }
 
 void Menu::PressButton(const MenuWidget& widget) {
@@ -92,11 +76,11 @@ void Menu::PressButton(const MenuWidget& widget) {
 
 void Menu::ToggleCheck(MenuWidget& widget) {
     PlayClick();
-    ChangeValue(widget, FieldNumber(widget.value) == 0 ? 1.0 : 0.0);
+    ChangeValue(widget, WidgetValue(widget.value) == 0 ? 1.0 : 0.0);
 }
 
 void Menu::ChangeValue(MenuWidget& widget, double value) {
-    widget.value = ValueText(value);
+    widget.value = WidgetValueText(value);
     const std::string key = widget.target;
-    host_.SetSetting(key, static_cast<float>(FieldNumber(widget.value)));
+    host_.SetSetting(key, static_cast<float>(WidgetValue(widget.value)));
 }

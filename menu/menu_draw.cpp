@@ -4,10 +4,11 @@
 #include "menu/menu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "menu/list_widget.h"
-#include "menu/number_field.h"
 #include "menu/panel_builder.h"
+#include "menu/widget_value.h"
 #include "render/field_collection.h"
 
 namespace {
@@ -23,7 +24,9 @@ constexpr float kKnobWidth = 0.210526f;
 constexpr float kTrackColumns = 95, kBitmapColumns = 115;
 
 int LabelFormat(const MenuWidget& widget) {
-    return widget.items.empty() ? 0 : static_cast<int>(FieldNumber(widget.items[0]));
+    // Only the low four bits count; a number out of all measure is format 0.
+    const double format = widget.items.empty() ? 0 : WidgetValue(widget.items[0]);
+    return std::fabs(format) < 1e6 ? static_cast<int>(format) : 0;
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ void Menu::RebuildGeometry(MenuVector corner, MenuVector across, MenuVector down
         const MenuVector w = widget.w * across;
         const MenuVector h = widget.h * down;
         const MenuVector textCorner = c - nearer;
-        const double v = FieldNumber(widget.value);
+        const double v = WidgetValue(widget.value);
 
         if (widget.kind == "picture") {
             panel.AddQuad(c, h, w, widget.texture, 0, 0, 1, 1);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "menu/text_file.h"
 #include "menu/texture_cache.h"
 #include "platform/bmp_file.h"
+#include "text/file_lookup.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ long HiMetric(int pixels) { return std::lround(pixels * 2540.0 / 96.0); }
 }  // namespace
 
 MenuFont LoadMenuFont(const std::string& Datei) {
-    std::optional<std::string> found = FindFileIgnoringCase(Datei);
+    std::optional<std::string> found = zv::FindFileIgnoringCase(Datei);
     const std::string file = found ? *found : Datei;
     const ImageSize size = ReadBmpSize(file);
     const int width = static_cast<int>(std::lround(HiMetric(size.width) / 10.0));

@@ -6,7 +6,7 @@
 
 #include "menu/focus_order.h"
 #include "menu/menu.h"
-#include "menu/number_field.h"
+#include "menu/widget_value.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void Menu::StepFocused(int direction) {
     if (widget.kind == "list") {
         StepList(widget, direction > 0 ? 1 : -1);
     } else if (widget.kind == "slider") {
-        const double v = FieldNumber(widget.value);
+        const double v = WidgetValue(widget.value);
         const double moved = SliderAfterKey(v, direction);
         if (moved == v) return;  // already at that end
         PlayClick();

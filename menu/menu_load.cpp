@@ -1,36 +1,36 @@
 // Reading a menu description file: header, rectangle, font and widget lines.
 #include "menu/menu.h"
 
-#include <algorithm>
-#include <cctype>
+#include <cmath>
 #include <exception>
 
 #include "menu/fields.h"
 #include "menu/menu_error.h"
 #include "menu/menu_text.h"
-#include "menu/number_field.h"
 #include "menu/text_file.h"
 #include "menu/texture_cache.h"
+#include "menu/widget_value.h"
 #include "text/text.h"
 
 namespace {
 
 constexpr int kPictureSize = 128;
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+bool KnownKind(const std::string& kind) {
+    return kind == "picture" || kind == "label" || kind == "button" || kind == "slider" ||
+           kind == "check" || kind == "list";
 }
 
-std::string Trimmed(const std::string& text) {
-    std::size_t a = text.find_first_not_of(" \t");
-    if (a == std::string::npos) return std::string();
-    std::size_t b = text.find_last_not_of(" \t");
-    return text.substr(a, b - a + 1);
+// The next field as a number (0 when it holds none). No menu measure comes
+// near a million; a number beyond it, or not-a-number, is an error of the line.
+float NumberField(std::string& fields, const std::string& file, int line) {
+    const std::string field = PopField(fields);
+    const double value = zv::NumberAtStart(field);
+    if (!(std::fabs(value) <= 1e6))
+        throw MenuFileError(file, line, "the number \"" + zv::ShownText(zv::TrimText(field)) +
+                                            "\" is out of range");
+    return static_cast<float>(value);
 }
-
-float NumberField(std::string& fields) { return static_cast<float>(FieldNumber(PopField(fields))); }
 
 }  // namespace
 
@@ -47,17 +47,17 @@ void Menu::LoadFromFile(const std::string& file) {
     CancelOperation = PopTextField(header);
 
     std::string rectangle = line(2) + ",";
-    Width = NumberField(rectangle);
-    Height = NumberField(rectangle);
-    if (Lower(Trimmed(rectangle)) == "c,") {
+    Width = NumberField(rectangle, file, 2);
+    Height = NumberField(rectangle, file, 2);
+    if (zv::LowerText(zv::TrimText(rectangle)) == "c,") {
         SetToCenter();
     } else {
-        LeftBorder = NumberField(rectangle);
-        Bottom = NumberField(rectangle);
+        LeftBorder = NumberField(rectangle, file, 2);
+        Bottom = NumberField(rectangle, file, 2);
     }
 
     // Line 3 names a background picture; menus keep their own background.
-    const std::string font = Trimmed(line(4));
+    const std::string font = zv::TrimText(line(4));
     if (!font.empty()) {
         try {
             LoadLetterList(font);
@@ -66,25 +66,33 @@ void Menu::LoadFromFile(const std::string& file) {
         }
     }
 
+    int known = 0;
     for (std::size_t number = 5; number <= lines.size(); ++number) {
         const std::string& text = lines[number - 1];
-        if (Lower(Trimmed(text)) == "end") break;
+        if (zv::LowerText(zv::TrimText(text)) == "end") break;
         if (text.empty() || text[0] == '\'') continue;
         const std::size_t colon = text.find(':');
         if (colon == std::string::npos) continue;
-        LoadWidget(file, static_cast<int>(number), Lower(Trimmed(text.substr(0, colon))),
-                   text.substr(colon + 1) + ",");
+        const std::string kind = zv::LowerText(zv::TrimText(text.substr(0, colon)));
+        LoadWidget(file, static_cast<int>(number), kind, text.substr(colon + 1) + ",");
+        if (KnownKind(kind)) ++known;
     }
+    // A screen of nothing but unknown kinds (or of no widget lines at all:
+    // a file cut short, or not a menu file) would be an empty panel.
+    if (known == 0)
+        throw MenuFileError(file, 0,
+                            "no widget line (picture, label, button, slider, check or list) "
+                            "from line 5 on");
 }
 
 void Menu::LoadWidget(const std::string& file, int lineNumber, const std::string& kind,
                       std::string fields) {
     MenuWidget widget;
     widget.kind = kind;
-    widget.x = NumberField(fields);
-    widget.y = NumberField(fields);
-    widget.w = NumberField(fields);
-    widget.h = NumberField(fields);
+    widget.x = NumberField(fields, file, lineNumber);
+    widget.y = NumberField(fields, file, lineNumber);
+    widget.w = NumberField(fields, file, lineNumber);
+    widget.h = NumberField(fields, file, lineNumber);
 
     if (kind == "picture") {
         widget.texture = LoadPicture(file, lineNumber, PopField(fields));
@@ -99,18 +107,18 @@ void Menu::LoadWidget(const std::string& file, int lineNumber, const std::string
         widget.texture = LoadPicture(file, lineNumber, PopField(fields));
         widget.target = PopField(fields);
         if (kind == "list") widget.items.push_back(PopField(fields));
-        widget.value = zv::NumText(host_.GetSetting(widget.target));
+        widget.value = WidgetValueText(host_.GetSetting(widget.target));
         if (kind == "list") {
-            const std::string listFile = Trimmed(widget.items[0]);
+            const std::string listFile = zv::TrimText(widget.items[0]);
             try {
                 std::vector<std::string> entries = ReadTextLines(listFile);
                 // Blank lines at the end of a list file are left over from
                 // editing, not entries to choose.
-                while (!entries.empty() && Trimmed(entries.back()).empty()) entries.pop_back();
+                while (!entries.empty() && zv::TrimText(entries.back()).empty()) entries.pop_back();
                 for (std::string& entry : entries) widget.items.push_back(std::move(entry));
             } catch (const std::exception& e) {
                 throw MenuFileError(file, lineNumber,
-                                    "cannot read list file \"" + listFile + "\": " + e.what());
+                                    "cannot read list file \"" + zv::ShownText(listFile) + "\": " + e.what());
             }
         }
     }
@@ -118,10 +126,10 @@ void Menu::LoadWidget(const std::string& file, int lineNumber, const std::string
 }
 
 TextureRef Menu::LoadPicture(const std::string& file, int lineNumber, const std::string& picture) {
-    const std::string name = Trimmed(picture);
+    const std::string name = zv::TrimText(picture);
     try {
         return LoadMenuTexture(name, kPictureSize, kPictureSize);
     } catch (const std::exception& e) {
-        throw MenuFileError(file, lineNumber, "cannot load picture \"" + name + "\": " + e.what());
+        throw MenuFileError(file, lineNumber, "cannot load picture \"" + zv::ShownText(name) + "\": " + e.what());
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/text.h"
+
 namespace {
 
 constexpr int kHorizontalMask = 3;
@@ -20,24 +22,17 @@ bool FontCell(unsigned char code, int& column, int& row) {
 
 }  // namespace
 
-std::vector<std::string> SplitTextLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
-    }
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines = zv::SplitLines(text);
+    // A break at the very end starts one more, empty line.
+    if (lines.empty() || text.back() == '\r' || text.back() == '\n') lines.emplace_back();
     return lines;
 }
 
 std::vector<GlyphQuad> LayoutText(MenuVector corner, MenuVector heightEdge, MenuVector widthEdge,
                                   const std::string& text, float heightThroughWidth, int format) {
     std::vector<GlyphQuad> quads;
-    const std::vector<std::string> lines = SplitTextLines(text);
+    const std::vector<std::string> lines = TextLines(text);
     const int n = static_cast<int>(lines.size());
     std::size_t longest = 0;
     for (const auto& line : lines) longest = std::max(longest, line.size());

@@ -32,4 +32,4 @@ std::vector<GlyphQuad> LayoutText(MenuVector corner, MenuVector heightEdge, Menu
 
 // The lines `text` is broken into: every CR LF, LF or CR ends a line, and the
 // text's end ends the last one (so "a\n" is the two lines "a" and "").
-std::vector<std::string> SplitTextLines(const std::string& text);
+std::vector<std::string> TextLines(const std::string& text);

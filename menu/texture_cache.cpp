@@ -4,9 +4,9 @@
 #include <map>
 #include <tuple>
 
-#include "menu/text_file.h"
 #include "platform/device.h"
 #include "render/texture_table.h"
+#include "text/file_lookup.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +32,7 @@ std::map<CacheKey, std::weak_ptr<Texture>>& Cache() {
 }  // namespace
 
 TextureRef LoadMenuTexture(const std::string& file, int width, int height) {
-    std::optional<std::string> found = FindFileIgnoringCase(file);
+    std::optional<std::string> found = zv::FindFileIgnoringCase(file);
     if (!found) return LoadTexture(file, width, height);  // reports the missing file
 
     // A changed file (another time or size) is a different picture.

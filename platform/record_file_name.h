@@ -4,15 +4,14 @@
 // folder, with "\" as folder separator ("..\eng_io.dat" from inside the
 // engines folder), and match names without regard to letter case (the
 // dispatcher asks for "menu_advancedwhiteengineoptions.txw" where an engine
-// wrote "menu_AdvancedWhiteEngineOptions.txw").
+// wrote "menu_AdvancedWhiteEngineOptions.txw"); text/file_lookup.h finds them.
 #pragma once
 
 #include <string>
 
-namespace zv {
+#include "text/file_lookup.h"
 
-// The name with every "\" turned into "/".
-std::string HostFileName(const std::string& name);
+namespace zv {
 
 // The host path of an existing file whose name matches, the exact spelling
 // first, else one differing only in letter case (folder by folder); the

@@ -8,10 +8,46 @@ namespace zv {
 std::string CrLf() { return "\r\n"; }
 
 std::string TrimText(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
+  static const char kWhite[] = " \t\r";
+  const auto first = text.find_first_not_of(kWhite);
   if (first == std::string::npos) return "";
-  const auto last = text.find_last_not_of(' ');
+  const auto last = text.find_last_not_of(kWhite);
   return text.substr(first, last - first + 1);
+}
+
+std::string LowerText(std::string text) {
+  // Byte by byte, whatever the process locale says.
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+std::string ShownText(const std::string& text, std::size_t most) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  std::size_t count = 0;
+  for (char c : text) {
+    if (count++ == most) return shown + "...";
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte >= 127) shown += std::string{'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+    else shown += c;
+  }
+  return shown;
 }
 
 std::string CollapseSpaces(const std::string& text) {

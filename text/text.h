@@ -6,7 +6,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zv {
@@ -15,16 +17,56 @@ namespace zv {
 std::string CrLf();
 
 // The number in the system's plain number form: "1", "-1", ".125", "-.5",
-// "2.5"; no blanks, no plus sign, at most 15 significant digits.
+// "2.5"; no blanks, no plus sign, never an exponent. A double gets the
+// fewest digits that read back (NumberAtStart) as the very same double, a
+// float the fewest that read back as the same float, so "1E+20" is written
+// out as "100000000000000000000" and 0.2f as ".2". Magnitudes below 1e-15
+// (rounding residue) are written as "0", not-a-number as "NaN" and the
+// infinities as "Inf" and "-Inf".
 std::string NumText(double number);
+std::string NumText(float number);
+// Whole numbers as they are: "7", "-1".
+template <class Whole>
+  requires std::is_integral_v<Whole>
+std::string NumText(Whole number) {
+  return std::to_string(number);
+}
+// The number rounded to at most `decimals` places after the point, in the
+// same plain form (trailing zeros dropped; a number that rounds to zero is
+// "0"): NumText(0.1250004, 6) is ".125".
+std::string NumText(double number, int decimals);
 
-// The number written at the start of text (after leading blanks): an
-// optional sign, digits, a point and more digits, an optional exponent.
-// 0 when no number stands there. Counterpart of NumText for the readers.
+// The number written at the start of text (after leading blanks and tabs):
+// an optional sign, digits, a point and more digits, an optional exponent
+// ("2e-3"), or the words NaN, Inf and Infinity (any case) that NumText
+// writes. 0 when no number stands there. Numbers beyond the range of a
+// double read as infinity, below it as 0. Counterpart of NumText.
 double NumberAtStart(const std::string& text);
 
-// The text without leading and trailing blanks.
+// As NumberAtStart, but the whole text (blanks and tabs around it allowed)
+// must be the number: false, and `number` unchanged, otherwise.
+bool ReadNumber(const std::string& text, double& number);
+
+// The whole number nearest to value (halves to the even neighbour), held
+// within [lo, hi]; not-a-number gives 0 when lo..hi holds it, else lo.
+int WholeNumber(double value, int lo, int hi);
+
+// The text without leading and trailing white space (blanks, tabs and the
+// carriage returns a line end may leave).
 std::string TrimText(const std::string& text);
+
+// The text with the letters A..Z made lower case; other bytes stay.
+std::string LowerText(std::string text);
+
+// The lines of a text: every LF, CR LF or lone CR ends a line, without being
+// part of it; a last line without a line end counts; an empty text has no
+// lines ("a\r\nb" and "a\nb\n" are both the two lines "a" and "b").
+std::vector<std::string> SplitLines(const std::string& text);
+
+// A text as a message may echo it: bytes outside the printable ASCII range
+// shown as \xNN, and cut after `most` characters with "..." added, so that
+// a binary or huge name cannot flood standard error or the log.
+std::string ShownText(const std::string& text, std::size_t most = 80);
 
 // Every run of blanks shrunk to a single blank.
 std::string CollapseSpaces(const std::string& text);

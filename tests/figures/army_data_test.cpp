@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 
@@ -192,7 +194,32 @@ TEST_F(ArmyDataTest, MissingFileIsAnErrorAndCreatesNothing) {
   EXPECT_FALSE(std::filesystem::exists("human-nobody.dat"));
 }
 
-TEST_F(ArmyDataTest, MissingSoundLeavesItsSlotSilent) {
+// What the loader leaves out without stopping is told in a warning naming
+// the file and line (the game logs them): a sound that cannot be loaded
+// leaves its slot silent, an unknown step keyword or piece letter leaves
+// its line out, and a file without keyframes can draw no figure.
+TEST_F(ArmyDataTest, LeftOutDataIsNamedWithFileAndLine) {
+  const struct {
+    const char* text;
+    const char* warning;
+  } cases[] = {
+      {"$S[1]=gone.wav\nseq,1\n", "quiet.dat, line 1: "},  // the rest names gone.wav
+      {"seq,1\n$P[jump](1)#1=seq\n", "quiet.dat, line 2: unknown step keyword \"jump\"; line ignored"},
+      {"seq,1\n\n$X[start]#1=seq\n",
+       "quiet.dat, line 3: \"$X\" is no piece letter (P, H, B, R, Q, K) nor S; line ignored"},
+      {"", "quiet.dat: no keyframe lines in 0 lines: the army's figures cannot be drawn (is the file "
+           "empty or cut short?)"},
+      {"$P[stand]#1=seq\r\n\r\n", "quiet.dat: no keyframe lines in 2 lines"},
+  };
+  for (const auto& c : cases) {
+    WriteFile("quiet.dat", c.text);
+    ArmyData quiet;
+    quiet.Load("quiet", 0);
+    const auto& all = quiet.LoadWarnings;
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const std::string& w) {
+      return w.rfind(c.warning, 0) == 0;
+    })) << c.text << "\n" << (all.empty() ? "(no warning)" : all.back());
+  }
   WriteFile("quiet.dat", "$S[1]=gone.wav\nseq,1\n");
   ArmyData quiet;
   quiet.Load("quiet", 0);
@@ -201,6 +228,15 @@ TEST_F(ArmyDataTest, MissingSoundLeavesItsSlotSilent) {
   ASSERT_EQ(quiet.LoadWarnings.size(), 1u);
   EXPECT_NE(quiet.LoadWarnings[0].find("gone.wav"), std::string::npos);
   EXPECT_EQ(quiet.SequenceFrames("seq"), 1);
+
+  // A file of garbage lines gives a bounded list, not one warning a line.
+  std::string garbage = "seq,1\n";
+  for (int i = 0; i < 500; ++i) garbage += "$?\n";
+  WriteFile("garbage.dat", garbage);
+  ArmyData many;
+  many.Load("garbage", 0);
+  ASSERT_EQ(many.LoadWarnings.size(), 21u);
+  EXPECT_EQ(many.LoadWarnings.back(), "garbage.dat: 480 more warnings");
 }
 
 // A step that plays a sequence no keyframe line defines still loads (the

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "menu/fields.h"
-#include "menu/number_field.h"
 
 namespace {
 
@@ -34,16 +33,6 @@ TEST(PopTextField, TurnsMarksIntoBreaksAndCommas) {
         std::string text = c.line;
         EXPECT_EQ(PopTextField(text), c.field) << c.line;
     }
-}
-
-TEST(FieldNumber, ReadsTheLeadingDecimalNumber) {
-    struct Case { const char* field; double value; };
-    const Case cases[] = {
-        {"2", 2},       {".1", 0.1},     {"-.5", -0.5},  {"0.25x", 0.25}, {"+3", 3},
-        {"", 0},        {"c", 0},        {"-", 0},       {".", 0},        {" 1.5 ", 1.5},
-        {"12.5.3", 12.5}, {"1e3", 1},    {"-0", 0},
-    };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(FieldNumber(c.field), c.value) << c.field;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Hit testing and clicks on buttons, sliders, check boxes and lists.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "input/mouse.h"
 #include "menu/list_widget.h"
 #include "menu_fixture.h"
@@ -63,6 +65,7 @@ TEST_F(MenuClick, SliderTakesThePointerPositionOnItsTrack) {
     const Case cases[] = {
         {0.2f, "0", 0}, {0.5f, ".5", 0.5f}, {0.8f, "1", 1}, {0.95f, "1", 1}, {0.0f, "0", 0},
         {0.35f, ".25", 0.25f},
+        {0.2f + 0.6f * 0.1234f, ".123", 0.123f},  // in thousandths
     };
     for (const Case& c : cases) {
         host.stored.clear();
@@ -124,12 +127,17 @@ TEST_F(MenuClick, ListIndexWrapsForAnyValue) {
     struct Case { double value; int step, count, result; };
     const Case cases[] = {
         {2, 1, 3, 0}, {0, -2, 3, 1}, {5, 0, 3, 2}, {-1, 0, 3, 2}, {2.5, 0, 3, 2}, {0, 2, 1, 0},
+        // Settings beyond any list: huge numbers wrap, the rest is the first entry.
+        {1e300, 1, 3, 1}, {-1e300, -1, 3, 2}, {9.3e18, -2, 4, 2},
+        {std::numeric_limits<double>::quiet_NaN(), -1, 3, 2},
+        {std::numeric_limits<double>::infinity(), 0, 3, 0}, {7, 1, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WrapListIndex(c.value, c.step, c.count), c.result) << c.value << " " << c.step;
     EXPECT_EQ(ListWindowText({"a", "b", "c"}, 0), "c\r\na\r\nb");
     EXPECT_EQ(ListWindowText({"a"}, 7), "a\r\na\r\na");
     EXPECT_EQ(ListWindowText({}, 0), "");
+    EXPECT_EQ(ListWindowText({"a", "b"}, std::numeric_limits<double>::quiet_NaN()), "b\r\na\r\nb");
 }
 
 TEST_F(MenuClick, EmptyListIgnoresClicks) {

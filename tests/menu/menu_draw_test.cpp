@@ -38,7 +38,7 @@ TEST_F(MenuDraw, BackgroundFillsTheScreenJustInFrontOfTheEye) {
 TEST_F(MenuDraw, PanelFollowsTheCamera) {
     // Eye at (5, 1, 2) looking along +x, a little upwards; the up vector given
     // is not perpendicular and is straightened. Right of the view is -z.
-    auto menu = LoadMenu("cap\n1,1,0,0\nbraun.bmp\nletter.bmp\n");
+    auto menu = LoadMenu("cap\n1,1,0,0\nbraun.bmp\nletter.bmp\nbutton:0,0,1,1,button.bmp,OK,GameMode\n");
     menu->Draw({5, 1, 2}, {2, 0, 0}, {0.3f, 1, 0}, true);
     const auto& strip = menu->Geometry().TexturedItems()[0].Strip;
     // The upper right quarter of the screen: top left at screen (0, 1).

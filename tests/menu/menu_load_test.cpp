@@ -11,6 +11,8 @@ namespace {
 
 using MenuLoad = MenuFolderTest;
 
+constexpr const char* kOkButton = "button:.3,.4,.4,.2,button.bmp,OK,GameMode\n";
+
 TEST_F(MenuLoad, NewMenuHasTheDefaults) {
     Menu menu(host);
     EXPECT_EQ(menu.Caption(), "menu");
@@ -70,14 +72,15 @@ TEST_F(MenuLoad, MissingClickSoundLeavesTheMenuSilent) {
 }
 
 TEST_F(MenuLoad, HeaderTextFields) {
-    auto menu = LoadMenu("Title a#13b;c,ResetView SetMenu_Exit,WriteX;Y\n2,2,c\nbraun.bmp\nletter.bmp\nend\n");
+    auto menu = LoadMenu("Title a#13b;c,ResetView SetMenu_Exit,WriteX;Y\n2,2,c\nbraun.bmp\nletter.bmp\n" +
+                         std::string(kOkButton) + "end\n");
     EXPECT_EQ(menu->Caption(), "Title a\r\nb,c");
     EXPECT_EQ(menu->StandardOperation, "ResetView SetMenu_Exit");
     EXPECT_EQ(menu->CancelOperation, "WriteX,Y");
 }
 
 TEST_F(MenuLoad, EmptyHeaderRunsNothing) {
-    auto menu = LoadMenu("\n2,2,c\n");
+    auto menu = LoadMenu("\n2,2,c\n\n\n" + std::string(kOkButton));
     EXPECT_EQ(menu->Caption(), "");
     EXPECT_EQ(menu->StandardOperation, "");
     EXPECT_EQ(menu->CancelOperation, "");
@@ -93,7 +96,7 @@ TEST_F(MenuLoad, Rectangle) {
         {"1.5,1,-.5,-1", 1.5f, 1, -0.5f, -1},
     };
     for (const Case& c : cases) {
-        auto menu = LoadMenu(std::string("cap\n") + c.line + "\nbraun.bmp\nletter.bmp\n");
+        auto menu = LoadMenu(std::string("cap\n") + c.line + "\nbraun.bmp\nletter.bmp\n" + kOkButton);
         EXPECT_FLOAT_EQ(menu->Width, c.width) << c.line;
         EXPECT_FLOAT_EQ(menu->Height, c.height) << c.line;
         EXPECT_FLOAT_EQ(menu->LeftBorder, c.left) << c.line;
@@ -176,6 +179,14 @@ TEST_F(MenuLoad, ErrorsNameFileAndLine) {
         {"button:0,0,1,1,button.bmp,A,B\nlist:0,0,1,1,button.bmp,key,nolist.txt\n",
          "menu_test.txw", 6, "nolist.txt", 1},
         {"picture:0,0,1,1,missing.bmp\n", "menu_test.txw", 5, "missing.bmp", 0},
+        // Nothing a screen could show: no widget line, or none of a known kind.
+        {"", "menu_test.txw", 0, "no widget line", 0},
+        {"'button:0,0,1,1,button.bmp,A,B\nframe:0,0,1,1\nend\nbutton:0,0,1,1,button.bmp,A,B\n",
+         "menu_test.txw", 0, "no widget line", 1},
+        {"\x8F\x01:\xFF,\x02\n\xC3\x28", "menu_test.txw", 0, "no widget line", 1},
+        // Numbers no menu measure comes near.
+        {"button:0,1e9,1,1,button.bmp,A,B\n", "menu_test.txw", 5, "\"1e9\" is out of range", 0},
+        {"label:0,0,nan,1,A\n", "menu_test.txw", 5, "\"nan\" is out of range", 0},
     };
     for (const Case& c : cases) {
         WriteFile("menu_test.txw", std::string("cap\n2,2,c\nbraun.bmp\nletter.bmp\n") + c.widgets);

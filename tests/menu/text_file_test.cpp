@@ -7,6 +7,7 @@
 
 #include "menu/menu_error.h"
 #include "menu/text_file.h"
+#include "text/file_lookup.h"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +41,7 @@ TEST_F(TextFileTest, LinesWithoutTheirEnds) {
 
 TEST_F(TextFileTest, NamesMatchInAnyLetterCase) {
     Write("menu_AdvancedWhiteEngineOptions.txw", "caption\n");
-    auto found = FindFileIgnoringCase((folder_ / "menu_advancedwhiteengineoptions.txw").string());
+    auto found = zv::FindFileIgnoringCase((folder_ / "menu_advancedwhiteengineoptions.txw").string());
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(fs::path(*found).filename(), "menu_AdvancedWhiteEngineOptions.txw");
     EXPECT_EQ(ReadTextLines((folder_ / "MENU_ADVANCEDWHITEENGINEOPTIONS.TXW").string()).size(), 1u);

@@ -24,10 +24,10 @@ float Right(const GlyphQuad& q) { return q.Corner.x + q.Right.x; }
 float Bottom(const GlyphQuad& q) { return q.Corner.y; }
 float Top(const GlyphQuad& q) { return q.Corner.y + q.Up.y; }
 
-TEST(SplitTextLines, EveryBreakKindEndsALine) {
-    EXPECT_EQ(SplitTextLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(SplitTextLines("a\r\n"), (std::vector<std::string>{"a", ""}));
-    EXPECT_EQ(SplitTextLines(""), (std::vector<std::string>{""}));
+TEST(TextLines, EveryBreakKindEndsALine) {
+    EXPECT_EQ(TextLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(TextLines("a\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(TextLines(""), (std::vector<std::string>{""}));
 }
 
 TEST(LayoutText, CentredBothWaysPutsOkInTheMiddle) {

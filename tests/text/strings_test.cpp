@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "text/text.h"
 
@@ -12,9 +14,34 @@ TEST(Strings, TrimAndCollapseBlanks) {
   EXPECT_EQ(CrLf(), "\r\n");
   EXPECT_EQ(TrimText("  a b  "), "a b");
   EXPECT_EQ(TrimText("   "), "");
-  EXPECT_EQ(TrimText("\tx "), "\tx");  // only blanks are trimmed
+  EXPECT_EQ(TrimText("\tx \r"), "x");  // tabs and a line end's CR too
+  EXPECT_EQ(TrimText("a\tb"), "a\tb");
   EXPECT_EQ(CollapseSpaces("a     b"), "a b");
   EXPECT_EQ(CollapseSpaces("  a  b c   "), " a b c ");
+}
+
+TEST(Strings, LowerTextAndSplitLines) {
+  EXPECT_EQ(LowerText("AdvancedWhite_X9\xC4"), "advancedwhite_x9\xC4");
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"one\r\ntwo\nthree", {"one", "two", "three"}},
+      {"a\n", {"a"}},
+      {"\r\n\nx\n", {"", "", "x"}},
+      {"old\rmac\r", {"old", "mac"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
+TEST(Strings, ShownTextEscapesAndCuts) {
+  EXPECT_EQ(ShownText("menu_main.txw"), "menu_main.txw");
+  EXPECT_EQ(ShownText(std::string("a\0b\x7F\xFF\r\n", 7)), "a\\x00b\\x7F\\xFF\\x0D\\x0A");
+  EXPECT_EQ(ShownText(std::string(10 * 1000 * 1000, 'x')), std::string(80, 'x') + "...");
+  EXPECT_EQ(ShownText("abcdef", 3), "abc...");
+  EXPECT_EQ(ShownText("abc", 3), "abc");
 }
 
 struct SearchCase {

@@ -1,10 +1,5 @@
 // The engine options of a link: reading and setting entries of the options
 // text, and exchanging it with the engine program.
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cstdlib>
-
 #include "chess/engine_program_link.h"
 #include "chess/bounded_wait.h"
 #include "chess/protocol.h"
@@ -17,23 +12,10 @@ namespace {
 
 constexpr int kTries = 11;
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-// A slider's float as the plain number it stands for (0.2f as .2, not as
-// the double nearest to it).
-std::string SingleText(float value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  return NumText(std::strtod(std::string(digits, result.ptr).c_str(), nullptr));
-}
-
 }  // namespace
 
 float EngineProgramLink::Options(const std::string& Bezeichnung) const {
-  const std::string name = Lower(Bezeichnung);
+  const std::string name = LowerText(Bezeichnung);
   const auto found = name.empty() ? std::string::npos : OptionString.find(name);
   if (found == std::string::npos) return 0;
   const auto equals = OptionString.find('=', found + name.size());
@@ -42,13 +24,13 @@ float EngineProgramLink::Options(const std::string& Bezeichnung) const {
 }
 
 void EngineProgramLink::Options(const std::string& Bezeichnung, float Wert) {
-  Log("Engine.Options [Property Let] " + SideText() + " [" + Bezeichnung + "=" + SingleText(Wert) + "]");
-  const std::string name = Lower(Bezeichnung);
-  std::string t = " " + Lower(ReplacePairs(CollapseSpaces(OptionString), {" =", "=", "= ", "="})) + " ";
+  Log("Engine.Options [Property Let] " + SideText() + " [" + Bezeichnung + "=" + NumText(Wert) + "]");
+  const std::string name = LowerText(Bezeichnung);
+  std::string t = " " + LowerText(ReplacePairs(CollapseSpaces(OptionString), {" =", "=", "= ", "="})) + " ";
   // The old entry goes; the new one is added at the end.
   if (const auto p = name.empty() ? std::string::npos : t.find(name); p != std::string::npos)
     t = t.substr(0, p) + t.substr(t.find(' ', p));
-  OptionString = CollapseSpaces(TrimText(t + " " + name + "=" + SingleText(Wert)));
+  OptionString = CollapseSpaces(TrimText(t + " " + name + "=" + NumText(Wert)));
   Log("  String: " + OptionString);
   Log("  [Options: Property Let] OK");
 }

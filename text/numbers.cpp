@@ -165,7 +165,14 @@ std::string NumText(double number, int decimals) {
 
 double NumberAtStart(const std::string& text) {
   double value = 0;
-  return ScanNumber(text, SkipBlanks(text, 0), value) > 0 ? value : 0;
+  return NumberAtStart(text, value) ? value : 0;
+}
+
+bool NumberAtStart(const std::string& text, double& number) {
+  double value = 0;
+  if (ScanNumber(text, SkipBlanks(text, 0), value) == 0) return false;
+  number = value;
+  return true;
 }
 
 bool ReadNumber(const std::string& text, double& number) {

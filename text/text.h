@@ -42,6 +42,8 @@ std::string NumText(double number, int decimals);
 // writes. 0 when no number stands there. Numbers beyond the range of a
 // double read as infinity, below it as 0. Counterpart of NumText.
 double NumberAtStart(const std::string& text);
+// As above; false, and `number` unchanged, when no number stands there.
+bool NumberAtStart(const std::string& text, double& number);
 
 // As NumberAtStart, but the whole text (blanks and tabs around it allowed)
 // must be the number: false, and `number` unchanged, otherwise.

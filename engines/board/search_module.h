@@ -44,7 +44,9 @@ public:
   // (letter case and extra blanks do not matter): depth = the nearest
   // integer to (value + .125) * 4, halves to the even one, at least 1.
   virtual void ApplyOptions(const std::string& text);
-  // "searchdepth=" + the depth's slider value (depth / 4 - .125).
+  // "searchdepth=" + the slider value last applied (0 to 1) while it still
+  // gives the depth searched, so the options menu shows the slider where the
+  // player left it; otherwise the depth's own slider value (depth / 4 - .125).
   virtual std::string OptionsText() const;
 
   // Called once the program has announced itself to the game: "" when the
@@ -77,6 +79,7 @@ public:
 private:
   std::function<void(double)> progress_;
   std::function<void(const std::string&)> log_;
+  double sliderValue_ = -1;  // the last value 0..1 applied; -1 for none
 };
 
 }  // namespace zv::engines

@@ -1,6 +1,5 @@
 // The one option of the engine programs: the search depth.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engines/board/search_module.h"
@@ -11,9 +10,7 @@ namespace zv::engines {
 namespace {
 
 std::string LowerTrimmed(const std::string& options) {
-  std::string text = options;
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return TrimText(CollapseSpaces(text));
+  return TrimText(CollapseSpaces(LowerText(options)));
 }
 
 }  // namespace
@@ -30,15 +27,20 @@ void SearchModule::ApplyOptions(const std::string& options) {
   // without the name, from the 12th character of the text on.
   const size_t found = text.find("searchdepth");
   const size_t start = found == std::string::npos ? 11 : found + 12;
-  double value = start < text.size() ? NumberAtStart(text.substr(start)) : 0.0;
+  double value = 0;
+  const bool written = start < text.size() && NumberAtStart(text.substr(start), value);
   if (std::isnan(value)) value = 0;
   const double scaled = std::clamp((value + 0.125) * 4, -1e6, 1e6);
   const double nearest = std::nearbyint(scaled);  // halves to the even neighbour
   board.SearchDepth = static_cast<int>(std::clamp(nearest, 1.0, double(kMaxSearchDepth)));
+  sliderValue_ = written && value >= 0 && value <= 1 ? value : -1;
 }
 
 std::string SearchModule::OptionsText() const {
-  return "searchdepth=" + NumText(board.SearchDepth / 4.0 - 0.125);
+  const bool sliderGivesDepth =
+      sliderValue_ >= 0 &&
+      std::max(1.0, std::nearbyint((sliderValue_ + 0.125) * 4)) == board.SearchDepth;
+  return "searchdepth=" + NumText(sliderGivesDepth ? sliderValue_ : board.SearchDepth / 4.0 - 0.125);
 }
 
 }  // namespace zv::engines

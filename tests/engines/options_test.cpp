@@ -39,5 +39,31 @@ TEST(SearchOptions, OptionsTextAndDefaults) {
   }
 }
 
+// The options menu reopens with the slider where the player left it: the
+// options text gives back the slider value applied, as long as it is the one
+// that chose the depth searched.
+TEST(SearchOptions, OptionsTextKeepsTheSliderValue) {
+  struct Case {
+    const char* applied;
+    int depth;
+    const char* text;
+  } cases[] = {
+      {"searchdepth=0", 1, "searchdepth=0"},     {"searchdepth=1", 4, "searchdepth=1"},
+      {"searchdepth=.5", 2, "searchdepth=.5"},   {"searchdepth=.123", 1, "searchdepth=.123"},
+      {"searchdepth=.875", 4, "searchdepth=.875"},
+      {"searchdepth=99", kMaxSearchDepth, "searchdepth=1.875"},  // beyond the slider
+      {"searchdepth=-3", 1, "searchdepth=.125"},
+  };
+  StandardSearch search;
+  for (const Case& c : cases) {
+    search.ApplyOptions(c.applied);
+    EXPECT_EQ(search.board.SearchDepth, c.depth) << c.applied;
+    EXPECT_EQ(search.OptionsText(), c.text) << c.applied;
+  }
+  search.ApplyOptions("searchdepth=1");
+  search.board.SearchDepth = 2;  // set otherwise: the depth's own value
+  EXPECT_EQ(search.OptionsText(), "searchdepth=.375");
+}
+
 }  // namespace
 }  // namespace zv::engines

@@ -1,4 +1,5 @@
 // The log writer and the clock.
+#include <filesystem>
 #include <regex>
 
 #include "platform/clock.h"
@@ -30,6 +31,36 @@ TEST_F(LogFiles, LinesCarryTimeStampsAndEachRunStartsAfterAnEmptyLine) {
                                std::regex(line + "Start\r\n" + line + "Engine.OpenEngine 1\r\n\r\n" +
                                           line + "Start\r\n")))
       << Contents("test.txt");
+}
+
+// A log over 1 MB is put aside when it is opened (replacing the log put
+// aside before) and a new one begun; a smaller one is appended to.
+TEST_F(LogFiles, ALargeLogIsPutAsideAtStart) {
+  const std::string big(LogFile::kMostBytes + 1, 'x');
+  Create("test.old.txt", "older\r\n");
+  Create("test.txt", big);
+  {
+    LogFile log;
+    ASSERT_TRUE(log.Open("test.txt"));
+    log.Write("Start");
+  }
+  EXPECT_EQ(Contents("test.old.txt"), big);
+  EXPECT_TRUE(std::regex_match(Contents("test.txt"), std::regex(R"(\d\d\.[^\r]*: Start\r\n)")))
+      << Contents("test.txt").substr(0, 100);
+  const std::string full(LogFile::kMostBytes, 'y');  // just 1 MB: kept
+  Create("test1.txt", full);
+  {
+    LogFile log;
+    ASSERT_TRUE(log.Open("test1.txt"));
+    log.Write("Start");
+  }
+  EXPECT_EQ(Contents("test1.txt").substr(0, full.size()), full);
+  EXPECT_FALSE(std::filesystem::exists("test1.old.txt"));
+
+  EXPECT_EQ(OldLogName("test.txt"), "test.old.txt");
+  EXPECT_EQ(OldLogName("test-1.txt"), "test-1.old.txt");
+  EXPECT_EQ(OldLogName("engines/run"), "engines/run.old");
+  EXPECT_EQ(OldLogName("..\\x.y\\test"), "..\\x.y\\test.old");
 }
 
 TEST_F(LogFiles, LogThatCannotBeOpenedSwallowsLines) {

@@ -7,6 +7,7 @@
 #include "render/flat_shapes.h"
 #include "render/texture_table.h"
 #include "text/line_io.h"
+#include "text/text.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ void AppendSquare(std::vector<TexturedVertex>& out, int c, int r) {
   out.push_back(v(x + 1, z + 1));
   out.push_back(v(x + 1, z));
   out.push_back(v(x, z + 1));
-}
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
-  size_t start = s.find_first_not_of(" \t");
-  return start == std::string::npos ? std::string() : s.substr(start);
 }
 
 }  // namespace
@@ -56,7 +51,7 @@ std::string SpielFeld::ReadListLine(int16_t property, const std::string& file, i
                                " (choice " + std::to_string(index) + "), only " +
                                std::to_string(line));
     if (line == index) {
-      text = Trimmed(text);
+      text = zv::TrimText(text);
       if (text.empty())
         throw std::runtime_error(file + ", line " + std::to_string(index + 1) +
                                  ": empty, no texture file named");

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
@@ -35,20 +37,20 @@ double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-struct ScriptedMove {
-  int fx, fy, tx, ty;
-  bool measured;  // the capture scene
-};
+}  // namespace
 
-// Plays one move as Enter on the board would and runs passes until the
-// figures are at rest; returns the passes and their seconds.
 void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds) {
+  const int16_t side = form.Game.SideToMove();
   form.Cursor.X = static_cast<int16_t>(m.fx);
   form.Cursor.Y = static_cast<int16_t>(m.fy);
   form.EnterOnBoard();
   form.Cursor.X = static_cast<int16_t>(m.tx);
   form.Cursor.Y = static_cast<int16_t>(m.ty);
   form.EnterOnBoard();
+  if (form.Game.SideToMove() == side)
+    throw std::runtime_error("the scripted move from square (" + std::to_string(m.fx) + ", " +
+                             std::to_string(m.fy) + ") to (" + std::to_string(m.tx) + ", " +
+                             std::to_string(m.ty) + ") was refused");
   Clock::time_point start = Clock::now();
   passes = 0;
   while (form.AnyFigureBusy() && passes < 100000) {
@@ -57,8 +59,6 @@ void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds
   }
   seconds = Seconds(start);
 }
-
-}  // namespace
 
 int RunGameBench(std::ostream& out) {
   WindowOptions window;

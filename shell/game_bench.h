@@ -13,4 +13,18 @@
 
 #include <iosfwd>
 
+class Form1;
+
 int RunGameBench(std::ostream& out);
+
+// One move of the benchmark's script, from (fx, fy) to (tx, ty).
+struct ScriptedMove {
+  int fx, fy, tx, ty;
+  bool measured;  // the capture scene
+};
+
+// Plays the move as Enter on the board would and runs passes until the
+// figures are at rest; returns the passes and their seconds. A move the
+// rules refuse throws std::runtime_error naming it: the figures would stand
+// still and the benchmark would measure nothing (and exit with status 1).
+void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds);

@@ -3,20 +3,10 @@
 // Verbs are compared case-sensitively; unknown verbs and empty commands are
 // skipped.
 
-#include <cctype>
-
 #include "menu/menu.h"
 #include "shell/command_line.h"
 #include "shell/form.h"
-
-namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
+#include "text/text.h"
 
 void Form1::ExecuteCommand(const std::string& line) {
   // A line that places the camera itself ("SetViewWhite GameMode") keeps
@@ -39,7 +29,7 @@ void Form1::SetMenu(const std::string& name) {
   Menu = std::make_unique<::Menu>(menuHost_);
   ++menusMade_;
   if (Mode != 2) viewBeforeMenu_ = View;
-  Menu->LoadFromFile("menu_" + Lower(name) + ".txw");
+  Menu->LoadFromFile("menu_" + zv::LowerText(name) + ".txw");
   Mode = 2;
 }
 

@@ -119,6 +119,8 @@ class Form1 {
 
   // The menu shown in mode 2; an empty one is replaced by a default menu.
   ::Menu& CurrentMenu();
+  // What every menu of the game is given: the commands and settings above.
+  MenuHost& HostOfMenus() { return menuHost_; }
   // Appends a line to the game's log "test.txt".
   void Log(const std::string& text);
   zv::LogFile& LogBook() { return log_; }

@@ -78,7 +78,7 @@ class EveryMenuWidget : public ::testing::Test {
   void Beat() { form_->Beat.WriteHeartbeat(zv::SecondsSinceMidnight()); }
 
   std::unique_ptr<Menu> Open(const std::string& file) {
-    auto menu = std::make_unique<Menu>(*form_);
+    auto menu = std::make_unique<Menu>(form_->HostOfMenus());
     menu->LoadFromFile(file);
     return menu;
   }

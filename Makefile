@@ -1,9 +1,11 @@
 # Zorvane: `make run` sets everything up and starts the game; `make test`
-# sets everything up and runs every test.
+# sets everything up and runs every test; `make install` installs the game
+# under PREFIX (staged under DESTDIR when given).
 BUILD ?= build
 GENERATOR ?= Ninja
+PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test install clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -19,6 +21,9 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j2 $(CTEST_ARGS)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD)

@@ -40,9 +40,10 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 }  // namespace
 
-void WritePngFile(const std::string& path, const Image& image) {
-  std::vector<uint8_t> raw;  // filter byte 0 + RGB per row
-  raw.reserve(static_cast<size_t>(image.height) * (1 + image.width * 3));
+void WritePngFile(const std::string& path, const Image& image, bool withAlpha) {
+  const int channels = withAlpha ? 4 : 3;
+  std::vector<uint8_t> raw;  // filter byte 0 + RGB(A) per row
+  raw.reserve(static_cast<size_t>(image.height) * (1 + image.width * channels));
   for (int y = 0; y < image.height; ++y) {
     raw.push_back(0);
     for (int x = 0; x < image.width; ++x) {
@@ -50,6 +51,7 @@ void WritePngFile(const std::string& path, const Image& image) {
       raw.push_back(p >> 16 & 0xFF);
       raw.push_back(p >> 8 & 0xFF);
       raw.push_back(p & 0xFF);
+      if (withAlpha) raw.push_back(p >> 24 & 0xFF);
     }
   }
 
@@ -76,7 +78,8 @@ void WritePngFile(const std::string& path, const Image& image) {
   std::vector<uint8_t> header;
   Put32(header, image.width);
   Put32(header, image.height);
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB
+  const uint8_t colourType = withAlpha ? 6 : 2;  // RGBA or RGB
+  header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits per channel
 
   std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Chunk(out, "IHDR", header);

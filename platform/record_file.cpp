@@ -39,9 +39,15 @@ bool RecordFile::Open(const std::string& name, int recordLength, FileCreation cr
   const std::string path = ResolveFileName(name);
   const int create = creation == FileCreation::CreateMissing ? O_CREAT : 0;
   fd_ = open(path.c_str(), O_RDWR | create | O_CLOEXEC, 0644);
-  if (fd_ < 0 && (errno == EACCES || errno == EROFS)) fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int reason = errno;
+  if (fd_ < 0 && (reason == EACCES || reason == EROFS)) {
+    // A file we may only read is opened for reading; a missing one that
+    // could not be made keeps the reason it could not.
+    fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0 && errno != ENOENT) reason = errno;
+  }
   if (fd_ < 0) {
-    error_ = "cannot open file \"" + name + "\": " + std::strerror(errno);
+    error_ = "cannot open file \"" + name + "\": " + std::strerror(reason);
     return false;
   }
   return true;

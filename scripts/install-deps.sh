@@ -4,7 +4,8 @@
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev \
 libgl-dev libgl1-mesa-dri libfreetype-dev googletest libgtest-dev libbenchmark-dev \
-xvfb xauth xdotool imagemagick fonts-dejavu-core x11-utils stockfish"
+xvfb xauth xdotool imagemagick fonts-dejavu-core x11-utils stockfish \
+desktop-file-utils"
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

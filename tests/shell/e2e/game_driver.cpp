@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +37,12 @@ GameDriver::GameDriver(const std::string& artefacts, const std::string& prefix)
   fs::copy(ZV_GAME_DIR, folder_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   for (const char* stale : {"test.txt", "test1.txt", "test-1.txt"}) fs::remove(fs::path(folder_) / stale);
   fs::create_directories(artefacts_);
+  launch_ = {{folder_ + "/zorvane", "--windowed", "1280x720"}, folder_, folder_, folder_ + "/engines"};
+}
+
+GameDriver::GameDriver(const std::string& artefacts, const std::string& prefix, Launch launch)
+    : folder_(launch.folder), launch_(std::move(launch)), ownFolder_(false), artefacts_(artefacts), prefix_(prefix) {
+  fs::create_directories(artefacts_);
 }
 
 GameDriver::~GameDriver() {
@@ -44,12 +51,13 @@ GameDriver::~GameDriver() {
   // The game's log stays beside the screenshots.
   fs::copy_file(fs::path(folder_) / "test.txt", fs::path(artefacts_) / (prefix_ + "-test.txt"),
                 fs::copy_options::overwrite_existing, ignored);
-  fs::remove_all(folder_, ignored);
+  if (ownFolder_) fs::remove_all(folder_, ignored);
 }
 
 bool GameDriver::Start() {
   std::string error;
-  game_ = zv::Process::Start(folder_ + "/zorvane", {"--windowed", "1280x720"}, folder_, &error);
+  const std::vector<std::string> arguments(launch_.command.begin() + 1, launch_.command.end());
+  game_ = zv::Process::Start(launch_.command[0], arguments, launch_.startFolder, &error);
   if (!game_.Started()) return false;
   // The introduction is up once the menu logs the pointer.
   float x = 0, y = 0;
@@ -194,7 +202,7 @@ int GameDriver::WaitForExit(double seconds) {
 
 int GameDriver::EnginesRunning() const {
   int running = 0;
-  std::string engines = fs::path(folder_ + "/engines").lexically_normal().string();
+  std::string engines = fs::path(launch_.engineFolder + "/").lexically_normal().string();
   for (const fs::directory_entry& e : fs::directory_iterator("/proc")) {
     std::error_code error;
     fs::path exe = fs::read_symlink(e.path() / "exe", error);

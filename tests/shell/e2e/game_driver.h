@@ -14,6 +14,17 @@ class GameDriver {
  public:
   // Copies the game folder; the screenshots go to `artefacts`/`prefix`-*.png.
   GameDriver(const std::string& artefacts, const std::string& prefix);
+  // A game of another folder, left as it is: `command` starts it (the
+  // program, its arguments and a 1280x720 window) from `startFolder`; it
+  // works in `folder` (its log) and runs the engine programs of
+  // `engineFolder`.
+  struct Launch {
+    std::vector<std::string> command;
+    std::string startFolder;
+    std::string folder;
+    std::string engineFolder;
+  };
+  GameDriver(const std::string& artefacts, const std::string& prefix, Launch launch);
   ~GameDriver();
 
   // Starts the game in a 1280x720 window; false when it did not come up
@@ -62,6 +73,8 @@ class GameDriver {
  private:
   bool LastPointer(float& x, float& y) const;
   std::string folder_;
+  Launch launch_;
+  bool ownFolder_ = true;
   std::string artefacts_;
   std::string prefix_;
   zv::Process game_;

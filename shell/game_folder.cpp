@@ -1,6 +1,5 @@
 #include "shell/game_folder.h"
 
-#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,18 +11,16 @@
 
 #include "chess/protocol.h"
 #include "platform/user_folders.h"
+#include "text/text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool StartsWith(const std::string& name, const char* start) {
-  return strncasecmp(name.c_str(), start, std::strlen(start)) == 0;
-}
-
-bool EndsWith(const std::string& name, const char* end) {
-  const std::size_t n = std::strlen(end);
-  return name.size() >= n && strcasecmp(name.c_str() + name.size() - n, end) == 0;
+// Whether `name` (in lower case) begins with `start` and ends with `end`.
+bool Framed(const std::string& name, const std::string& start, const std::string& end) {
+  return name.size() >= start.size() + end.size() && name.compare(0, start.size(), start) == 0 &&
+         name.compare(name.size() - end.size(), end.size(), end) == 0;
 }
 
 // Why the game may not write in its game folder; "" when it may.
@@ -108,9 +105,9 @@ std::string ProgramFolder() {
 }
 
 bool IsWrittenFile(const std::string& name) {
-  return (StartsWith(name, "test") && EndsWith(name, ".txt")) ||
-         (StartsWith(name, "eng_") && EndsWith(name, ".dat")) ||
-         (StartsWith(name, "menu_advanced") && EndsWith(name, "engineoptions.txw"));
+  const std::string lower = zv::LowerText(name);
+  return Framed(lower, "test", ".txt") || Framed(lower, "eng_", ".dat") ||
+         Framed(lower, "menu_advanced", "engineoptions.txw");
 }
 
 std::string WorkFolder(const std::string& gameFolder) {

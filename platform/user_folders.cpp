@@ -23,11 +23,12 @@ std::string AbsoluteFrom(const char* variable) {
 std::string UserFolder(const char* variable, const char* underHome) {
   std::string base = AbsoluteFrom(variable);
   if (base.empty()) {
-    const std::string home = AbsoluteFrom("HOME");
-    if (home.empty()) return "";
-    base = home + "/" + underHome;
+    base = AbsoluteFrom("HOME");
+    if (base.empty()) return "";
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    base += std::string("/") + underHome;
   }
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  while (!base.empty() && base.back() == '/') base.pop_back();
   return base + "/zorvane";
 }
 

@@ -25,8 +25,10 @@ TempTree::~TempTree() {
 
 fs::path InstallInto(const fs::path& stage, std::string& output) {
   const fs::path log = stage.string() + ".log";
+  // Named by its component, the install keeps its list of files apart from
+  // the list of the player's own installation (install_manifest.txt).
   const std::string command = "DESTDIR='" + stage.string() + "' '" ZV_CMAKE "' --install '" ZV_BUILD_DIR
-                              "' --prefix /usr/local > '" + log.string() + "' 2>&1";
+                              "' --prefix /usr/local --component Unspecified > '" + log.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   output = FileText(log);
   if (status != 0) return {};

@@ -226,6 +226,12 @@ TEST_F(WorkFolderTest, TheStateFolderIsXdgStateHomesElseOneInTheHomeFolder) {
     environment.Set("XDG_STATE_HOME", stateHome);
     EXPECT_EQ(zv::UserStateFolder(), expected) << stateHome.value_or("(unset)");
   }
+  {
+    Environment environment;
+    environment.Set("XDG_STATE_HOME", std::nullopt);
+    environment.Set("HOME", "/");
+    EXPECT_EQ(zv::UserStateFolder(), "/.local/state/zorvane");
+  }
   // Made with the folders above it, each for its owner only.
   Environment environment;
   environment.Set("XDG_STATE_HOME", std::nullopt);

@@ -54,14 +54,17 @@ bool InCheck(const ChessBoard& board, int side) {
   return false;
 }
 
-bool CanCastle(const ChessBoard& board, const CastleRights& rights, int side, int wing) {
+bool CanCastle(const ChessBoard& board, const CastleRights& rights, int side, int wing, RuleSet rules) {
   if (wing != kKingSide && wing != kQueenSide) return true;
   if (!rights(side, wing) || InCheck(board, side)) return false;
   const int rank = side > 0 ? 0 : 7;
   const int first = wing == kKingSide ? 5 : 1;
   const int last = wing == kKingSide ? 6 : 3;
-  for (int x = first; x <= last; ++x)
-    if (board(x, rank) != kEmpty || IsAttacked(board, x, rank, -side)) return false;
+  for (int x = first; x <= last; ++x) {
+    if (board(x, rank) != kEmpty) return false;
+    const bool kingPasses = x != 1 || rules == RuleSet::Own;
+    if (kingPasses && IsAttacked(board, x, rank, -side)) return false;
+  }
   return true;
 }
 
@@ -83,7 +86,7 @@ bool PawnMoveFits(const ChessBoard& board, int enPassantFile, int side, int x, i
 }  // namespace
 
 bool MoveFitsPiece(const ChessBoard& board, const CastleRights& rights, int enPassantFile,
-                   int x, int y, int zx, int zy) {
+                   int x, int y, int zx, int zy, RuleSet rules) {
   if (x == zx && y == zy) return false;
   const int piece = board(x, y);
   if (piece * board(zx, zy) > 0) return false;
@@ -104,7 +107,7 @@ bool MoveFitsPiece(const ChessBoard& board, const CastleRights& rights, int enPa
     case kKing:
       if (adx <= 1 && ady <= 1) return true;
       if (adx != 2 || dy != 0) return false;
-      return CanCastle(board, rights, side, dx < 0 ? kQueenSide : kKingSide);
+      return CanCastle(board, rights, side, dx < 0 ? kQueenSide : kKingSide, rules);
     default:
       return false;
   }
@@ -145,9 +148,9 @@ bool LeavesKingSafe(ChessBoard& board, int x, int y, int zx, int zy) {
 }
 
 bool MoveAllowedOn(ChessBoard& board, const CastleRights& rights, int enPassantFile,
-                   int x, int y, int zx, int zy) {
+                   int x, int y, int zx, int zy, RuleSet rules) {
   if (!OnBoard(x, y) || !OnBoard(zx, zy)) return false;
-  return MoveFitsPiece(board, rights, enPassantFile, x, y, zx, zy) && LeavesKingSafe(board, x, y, zx, zy);
+  return MoveFitsPiece(board, rights, enPassantFile, x, y, zx, zy, rules) && LeavesKingSafe(board, x, y, zx, zy);
 }
 
 }  // namespace zv

@@ -12,6 +12,8 @@
 // The game's own rules differ from standard chess in a few points: a pawn
 // only ever becomes a queen, queen-side castling also needs the square next
 // to the rook (1, r) to be unattacked, and there is no draw but bare kings.
+// The own rules are the default everywhere; standard chess is chosen by
+// passing RuleSet::Standard.
 #pragma once
 
 #include <array>
@@ -39,6 +41,14 @@ inline constexpr int16_t kNoEnPassant = 8;
 
 inline constexpr int kBoardMargin = 7;
 inline constexpr int kBoardCells = 8 + 2 * kBoardMargin;
+
+// Which rules a game is played by.
+//   Own:      promotion only to a queen; queen-side castling needs (1, r)
+//             unattacked too; the only draws are stalemate and bare kings.
+//   Standard: standard chess: promotion to queen, rook, bishop or knight;
+//             queen-side castling needs (1, r) only empty; draws also by
+//             insufficient material, the fifty-move rule and repetition.
+enum class RuleSet { Own, Standard };
 
 inline bool OnBoard(int x, int y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
 inline int SignOf(int v) { return (v > 0) - (v < 0); }
@@ -79,15 +89,18 @@ bool InCheck(const ChessBoard& board, int side);
 
 // True when side may castle on wing: the right is there, the king is not in
 // check and the squares between king and rook are empty and unattacked
-// (king side (5, r), (6, r); queen side (1, r), (2, r), (3, r)).
-bool CanCastle(const ChessBoard& board, const CastleRights& rights, int side, int wing);
+// (king side (5, r), (6, r); queen side (1, r), (2, r), (3, r)). Under the
+// standard rules the queen side's (1, r) need only be empty: the king does
+// not pass it.
+bool CanCastle(const ChessBoard& board, const CastleRights& rights, int side, int wing,
+               RuleSet rules = RuleSet::Own);
 
 // Whether the piece on (x, y) may move to (zx, zy) by how it moves:
 // the target is not its own side's, the shape of the move fits the piece,
 // the path is free; castling and en passant included. Own king safety is
 // not looked at (see LeavesKingSafe). Squares must lie on the board.
 bool MoveFitsPiece(const ChessBoard& board, const CastleRights& rights, int enPassantFile,
-                   int x, int y, int zx, int zy);
+                   int x, int y, int zx, int zy, RuleSet rules = RuleSet::Own);
 
 // Plays the move (x, y) -> (zx, zy) on the board for a moment (with the
 // rook of a castling move and the pawn taken en passant) and answers
@@ -97,6 +110,6 @@ bool LeavesKingSafe(ChessBoard& board, int x, int y, int zx, int zy);
 // MoveFitsPiece and LeavesKingSafe together: the full legality test.
 // False for squares off the board. The board is unchanged afterwards.
 bool MoveAllowedOn(ChessBoard& board, const CastleRights& rights, int enPassantFile,
-                   int x, int y, int zx, int zy);
+                   int x, int y, int zx, int zy, RuleSet rules = RuleSet::Own);
 
 }  // namespace zv

@@ -58,7 +58,7 @@ bool ReadBoard(const std::string& field, Position& p, std::string* error) {
       if (x != 8) return Fail(error, "rank " + std::to_string(y + 1) + " does not hold eight squares");
       if (--y < 0) return Fail(error, "more than eight ranks");
       x = 0;
-    } else if (c >= '1' && c <= '8') {
+    } else if (c >= '1' && c <= '9') {
       x += c - '0';
       if (x > 8) return Fail(error, "rank " + std::to_string(y + 1) + " holds more than eight squares");
     } else {
@@ -68,7 +68,8 @@ bool ReadBoard(const std::string& field, Position& p, std::string* error) {
       p.Put(x++, y, static_cast<int16_t>(std::isupper(static_cast<unsigned char>(c)) ? type : -type));
     }
   }
-  if (y != 0 || x != 8) return Fail(error, "the board does not hold eight ranks of eight squares");
+  if (y != 0) return Fail(error, "the board does not hold eight ranks");
+  if (x != 8) return Fail(error, "rank 1 does not hold eight squares");
   return true;
 }
 

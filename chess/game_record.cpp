@@ -148,11 +148,12 @@ void GameRecord::PlayLegal(const Move& move) {
   const bool promotes = std::abs(current_.At(move.x, move.y)) == kPawn && (move.zy == 0 || move.zy == 7);
   if (promotes && played.move.promotion == kEmpty) played.move.promotion = kQueen;
   played.san = SanOf(current_, played.move, rules_);
+  // A move off the line where a result was recorded leaves that result.
+  if (recorded_ && recordedPly_ > Plies()) recorded_.reset();
   played.undo = current_.Play(played.move);
   moves_.push_back(played);
   keys_.push_back(KeyOf(current_));
   redo_.clear();
-  if (recorded_ && recordedPly_ < Plies()) recorded_.reset();
   UpdateResult();
 }
 

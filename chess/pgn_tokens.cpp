@@ -26,6 +26,10 @@ bool IsAnnotationSymbol(std::string_view symbol) {
   return true;
 }
 
+PgnTokenizer::PgnTokenizer(std::string_view text) : text_(text) {
+  if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
+}
+
 void PgnTokenizer::SkipLine() {
   while (!AtEnd() && text_[pos_] != '\n') ++pos_;
 }

@@ -32,7 +32,8 @@ struct PgnToken {
 
 class PgnTokenizer {
 public:
-  explicit PgnTokenizer(std::string_view text) : text_(text) {}
+  // A byte-order mark at the start is passed over.
+  explicit PgnTokenizer(std::string_view text);
   PgnToken Next();
 
 private:

@@ -86,6 +86,11 @@ bool GameRecord::NewGameFromFen(std::string_view fen, RuleSet rules, std::string
   return true;
 }
 
+void GameRecord::NewGameFrom(const Position& start, RuleSet rules) {
+  rules_ = rules;
+  Reset(start);
+}
+
 void GameRecord::Reset(const Position& start) {
   start_ = current_ = start;
   moves_.clear();

@@ -100,6 +100,9 @@ public:
   void NewGame();
   void NewGame(RuleSet rules);
   bool NewGameFromFen(std::string_view fen, RuleSet rules, std::string* error = nullptr);
+  // A new game from a position taken as it is, unchecked (the referee's copy
+  // of what the board shows); positions from outside go through a FEN.
+  void NewGameFrom(const Position& start, RuleSet rules);
 
   RuleSet Rules() const { return rules_; }
   const Position& StartPosition() const { return start_; }

@@ -3,8 +3,6 @@
 
 #include <cstdlib>
 
-#include "chess/engine.h"
-
 namespace zv {
 namespace {
 
@@ -214,16 +212,26 @@ bool Position::HasLegalMove(RuleSet rules) const {
   return list.count > 0;
 }
 
-bool Position::IsLegal(const Move& move, RuleSet rules) const {
-  if (!OnBoard(move.x, move.y) || !OnBoard(move.zx, move.zy)) return false;
-  MoveList list;
-  LegalMoves(rules, list);
-  Move wanted = move;
-  const bool promotes = std::abs(At(move.x, move.y)) == kPawn && (move.zy == 0 || move.zy == 7);
-  if (promotes && wanted.promotion == kEmpty) wanted.promotion = kQueen;
-  for (const Move& m : list)
-    if (m == wanted) return true;
-  return false;
+// One move by the rules' own test (the referee's), with what the generation
+// adds: a castling king and its rook at home, the pawn that is taken en
+// passant on its square, a promotion piece the rules allow.
+bool Position::IsLegal(const Move& m, RuleSet rules) const {
+  if (!OnBoard(m.x, m.y) || !OnBoard(m.zx, m.zy)) return false;
+  const int16_t piece = board_(m.x, m.y);
+  if (piece * side_ <= 0) return false;
+  const int type = std::abs(piece);
+  if (m.promotion != kEmpty) {
+    const bool promotes = type == kPawn && m.zy == (side_ > 0 ? 7 : 0);
+    const bool allowed = rules == RuleSet::Own ? m.promotion == kQueen : m.promotion >= kKnight && m.promotion <= kQueen;
+    if (!promotes || !allowed) return false;
+  }
+  if (type == kKing && std::abs(m.zx - m.x) == 2) {
+    const int rank = HomeRank(side_);
+    if (m.x != 4 || m.y != rank || board_(m.zx > m.x ? 7 : 0, rank) != kRook * side_) return false;
+  }
+  if (type == kPawn && m.zx != m.x && board_(m.zx, m.zy) == kEmpty && board_(m.zx, m.y) != -side_ * kPawn)
+    return false;
+  return MoveAllowedOn(board_, rights_, enPassantFile_, m.x, m.y, m.zx, m.zy, rules);
 }
 
 UndoRecord Position::Play(const Move& m) {

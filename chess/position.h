@@ -29,16 +29,23 @@ struct Move {
   bool operator==(const Move&) const = default;
 };
 
+// What kind of move was played (the referee's MoveVal).
+enum MoveKind : int16_t {
+  kPlainMove = 1,
+  kCastlingMove = 2,   // Changed: king from, king to, rook to, rook from
+  kEnPassantMove = 3,  // Changed: pawn from, pawn to, the captured pawn's square
+  kCaptureMove = 4,    // including a capture that promotes
+};
+
 // Everything needed to take a move back, and what the figures' animations
-// need of it: moveVal is the kind of move (1 plain, 2 castling, 3 en
-// passant, 4 capture including a capture that promotes), as the referee
+// need of it: moveVal is the kind of move (MoveKind), as the referee
 // reports it.
 struct UndoRecord {
   Move move;
   int16_t moved = kEmpty;     // the piece as it stood on (x, y)
   int16_t captured = kEmpty;  // the piece taken, kEmpty for none
   int8_t capturedX = 0, capturedY = 0;  // its square (beside the target for en passant)
-  int16_t moveVal = 1;
+  int16_t moveVal = kPlainMove;
   // The state before the move.
   CastleRights rights;
   int16_t enPassantFile = kNoEnPassant;
@@ -102,6 +109,9 @@ public:
   // order queen, rook, bishop, knight (a queen only under the own rules).
   void LegalMoves(RuleSet rules, MoveList& list) const;
   bool HasLegalMove(RuleSet rules) const;
+  // Whether the side to move may play the move: exactly when LegalMoves
+  // holds it, or holds it with a queen for a promotion kEmpty. Cheaper than
+  // generating every move.
   bool IsLegal(const Move& move, RuleSet rules) const;
 
   // Plays a legal move (a move from LegalMoves, or one with promotion kEmpty

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "chess/engine.h"
+#include "chess/referee.h"
 #include "chess/fen.h"
 #include "tests/chess/random_games.h"
 
@@ -72,7 +72,7 @@ TEST(GameRecord, OwnRulesMatchTheReferee) {
   std::mt19937 random(77);
   for (int g = 0; g < 12; ++g) {
     GameRecord game(RuleSet::Own);
-    Engine referee;
+    Referee referee;
     referee.ResetField();
     for (int ply = 0; ply < 300 && !game.IsOver(); ++ply) {
       std::set<std::vector<int>> allowed, legal;

@@ -2,10 +2,12 @@
 // chess, and the own rules against the referee's count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "chess/fen.h"
 #include "tests/chess/perft_positions.h"
+#include "tests/chess/random_games.h"
 #include "tools/perft/perft.h"
 
 namespace zv {
@@ -59,6 +61,46 @@ TEST(ModelPerft, TheRuleSetsDifferWhereTheyShould) {
   ASSERT_TRUE(promotion);
   EXPECT_EQ(Perft(*promotion, RuleSet::Standard, 1), 3u + 4u);
   EXPECT_EQ(Perft(*promotion, RuleSet::Own, 1), 3u + 1u);
+}
+
+// The test of one move (what the referee asks) allows exactly the moves the
+// generation gives, promotions included, in positions of random games.
+TEST(ModelMoves, TheTestOfOneMoveAgreesWithTheGeneration) {
+  std::mt19937 random(5);
+  for (RuleSet rules : {RuleSet::Own, RuleSet::Standard}) {
+    for (int g = 0; g < 12; ++g) {
+      std::vector<Position> positions;
+      if (g < static_cast<int>(std::size(test::kPerftTables))) positions.push_back(*ReadFen(test::kPerftTables[g].fen));
+      GameRecord game(rules);
+      for (int ply = 0; ply < 150 && !game.IsOver(); ++ply) {
+        positions.push_back(game.Current());
+        const std::vector<Move> moves = game.LegalMoves();
+        game.Play(moves[random() % moves.size()]);
+      }
+      for (const Position& position : positions) {
+        MoveList list;
+        position.LegalMoves(rules, list);
+        int allowed = 0;
+        for (int from = 0; from < 64; ++from)
+          for (int to = 0; to < 64; ++to)
+            for (int8_t promotion : {kEmpty, kKnight, kBishop, kRook, kQueen, kKing}) {
+              const Move move{int8_t(from / 8), int8_t(from % 8), int8_t(to / 8), int8_t(to % 8), promotion};
+              if (!position.IsLegal(move, rules)) continue;
+              ++allowed;
+              Move listed = move;
+              if (listed.promotion == kEmpty && std::abs(position.At(move.x, move.y)) == kPawn &&
+                  (move.zy == 0 || move.zy == 7))
+                listed.promotion = kQueen;
+              ASSERT_NE(std::find(list.begin(), list.end(), listed), list.end())
+                  << ToFen(position) << " " << CoordinateText(move);
+            }
+        // Each promotion is allowed once more without a piece named.
+        int promotions = 0;
+        for (const Move& m : list) promotions += m.promotion == kQueen;
+        ASSERT_EQ(allowed, list.count + promotions) << ToFen(position);
+      }
+    }
+  }
 }
 
 }  // namespace

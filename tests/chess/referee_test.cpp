@@ -167,5 +167,63 @@ TEST(Referee, SendFieldAndGetFieldCopyThePositionAndTheTransferTable) {
   EXPECT_EQ(copy.GetEnPassantFile(), 3);
 }
 
+// Under the standard rules a promotion names its piece, queen-side castling
+// may pass an attacked b-file square, and the draws of standard chess raise
+// Remis; the record keeps the moves in SAN.
+TEST(Referee, StandardRules) {
+  Referee promotion(RuleSet::Standard);
+  SquareTable squares{};
+  squares[4][0] = kKing;
+  squares[0][3] = -kKing;
+  squares[4][6] = kPawn;
+  promotion.GetField(squares, CastleTable{}, kNoEnPassant);
+  EXPECT_TRUE(promotion.Erlaubt(4, 6, 4, 7, kKnight));
+  EXPECT_FALSE(promotion.Erlaubt(4, 6, 4, 7, kKing));
+  std::vector<int16_t> changed;
+  int16_t moveVal = 0;
+  promotion.DoMove(4, 6, 4, 7, changed, moveVal, kKnight);
+  EXPECT_EQ(promotion.Piece(4, 7), kKnight);
+  EXPECT_EQ(promotion.Record().Moves().back().san, "e8=N");
+
+  Referee own;  // the own rules: a queen whatever is asked
+  own.GetField(squares, CastleTable{}, kNoEnPassant);
+  EXPECT_FALSE(own.Erlaubt(4, 6, 4, 7, kKnight));
+  EXPECT_TRUE(own.Erlaubt(4, 6, 4, 7));
+  own.DoMove(4, 6, 4, 7, changed, moveVal, kKnight);
+  EXPECT_EQ(own.Piece(4, 7), kQueen);
+
+  // b1 attacked by the rook on b8: standard chess castles, the own rules do not.
+  SquareTable castling{};
+  castling[4][0] = kKing;
+  castling[0][0] = kRook;
+  castling[4][7] = -kKing;
+  castling[1][7] = -kRook;
+  const CastleTable whiteQueenSide = {{{-1, 0}, {0, 0}}};
+  Referee standard(RuleSet::Standard);
+  standard.GetField(castling, whiteQueenSide, kNoEnPassant);
+  own.GetField(castling, whiteQueenSide, kNoEnPassant);
+  EXPECT_TRUE(standard.Erlaubt(4, 0, 2, 0));
+  EXPECT_FALSE(own.Erlaubt(4, 0, 2, 0));
+
+  // Knights out and back twice: the start position a third time. The
+  // position is handed back before every move, as the game does.
+  Referee repetition(RuleSet::Standard);
+  repetition.ResetField();
+  const int knightMoves[8][4] = {{6, 0, 5, 2}, {6, 7, 5, 5}, {5, 2, 6, 0}, {5, 5, 6, 7},
+                                 {6, 0, 5, 2}, {6, 7, 5, 5}, {5, 2, 6, 0}, {5, 5, 6, 7}};
+  for (const auto& m : knightMoves) {
+    EXPECT_FALSE(repetition.GameOver());
+    CastleTable roch;
+    int16_t enPassant;
+    repetition.SendField(squares, roch, enPassant);
+    repetition.GetField(squares, roch, enPassant);
+    ASSERT_TRUE(repetition.Erlaubt(int16_t(m[0]), int16_t(m[1]), int16_t(m[2]), int16_t(m[3])));
+    repetition.DoMove(int16_t(m[0]), int16_t(m[1]), int16_t(m[2]), int16_t(m[3]), changed, moveVal);
+  }
+  EXPECT_TRUE(repetition.Remis());
+  EXPECT_EQ(repetition.Record().ReasonText(), "Draw by threefold repetition");
+  EXPECT_EQ(repetition.Record().Plies(), 8);
+}
+
 }  // namespace
 }  // namespace zv

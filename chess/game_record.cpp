@@ -183,6 +183,13 @@ bool GameRecord::Redo() {
   return true;
 }
 
+bool GameRecord::GoToPly(int ply) {
+  if (ply < 0 || ply > Plies() + static_cast<int>(redo_.size())) return false;
+  while (Plies() > ply) Undo();
+  while (Plies() < ply) Redo();
+  return true;
+}
+
 void GameRecord::RecordResult(Outcome outcome) {
   redo_.clear();
   if (outcome == Outcome::Ongoing) {

@@ -143,6 +143,11 @@ public:
   bool Redo();
   // The moves taken back, the next one to redo last.
   const std::vector<PlayedMove>& RedoMoves() const { return redo_; }
+  // Undoes or redoes moves until ply moves stand played (stepping through a
+  // game read from a file: GoToPly(0), then Redo move by move); false, and
+  // nothing changed, when neither the moves played nor those to redo reach
+  // that far.
+  bool GoToPly(int ply);
 
   // The result at the current position: the rules' end (mate, stalemate, a
   // draw), else a result recorded at this point of the game, else Ongoing.

@@ -48,6 +48,13 @@ TEST(GameRecord, UndoAndRedoRestoreEverythingExactly) {
       EXPECT_TRUE(game.Current() == game.StartPosition());
       for (int ply = 1; game.Redo(); ++ply) expectShown(ply);
       EXPECT_TRUE(game.Current() == played.Current());
+      const int middle = played.Plies() / 2;
+      ASSERT_TRUE(game.GoToPly(middle));
+      expectShown(middle);
+      EXPECT_FALSE(game.GoToPly(played.Plies() + 1));
+      EXPECT_FALSE(game.GoToPly(-1));
+      ASSERT_TRUE(game.GoToPly(played.Plies()));
+      expectShown(played.Plies());
       for (int i = 0; i < played.Plies(); ++i) EXPECT_EQ(game.Moves()[i].san, played.Moves()[i].san);
     }
   }

@@ -62,15 +62,17 @@ double FigureDistance(const ViewRay& ray, int x, int y, double h) {
 }  // namespace
 
 float FigureHeight(int piece) {
+  // A figure standing at rest has its head's centre about 1.75 above the
+  // ground; the headgear of the officers adds to it, the king's crown most.
   switch (std::abs(piece)) {
-    case zv::kPawn:
-      return 0.95f;
-    case zv::kKing:
-      return 1.25f;
     case zv::kEmpty:
       return 0;
+    case zv::kPawn:
+      return 1.9f;
+    case zv::kKing:
+      return 2.15f;
     default:
-      return 1.12f;
+      return 2.0f;
   }
 }
 

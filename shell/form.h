@@ -32,6 +32,7 @@
 #include "shell/game_board.h"
 #include "shell/game_session.h"
 #include "shell/heartbeat.h"
+#include "shell/piece_symbols.h"
 #include "shell/key_queue.h"
 #include "shell/shell_platform.h"
 #include "shell/sound_volume.h"
@@ -142,6 +143,11 @@ class Form1 {
   Heartbeat Beat;
   Player Spieler1, Spieler2;
   std::unique_ptr<GameBoard> Board;  // the 3D board and its colours
+  // Game options: the rules of the next new game (0 the game's own, 1
+  // standard chess), the move list beside the board, symbols over figures.
+  int16_t Rules = 0;
+  bool ShowMoveList = true;
+  bool ShowSymbols = false;
   int16_t ArmyCombination = 0;          // the combination asked for
   int16_t ArmyCombinationApplied = -1;  // the combination loaded last
   // Told of every frame drawn (counted from 1), before it is shown.
@@ -189,6 +195,7 @@ class Form1 {
   ShellPlatform& platform_;
   MenuBridge menuHost_{*this};
   BoardMarks marks_;
+  PieceSymbols symbols_;
   std::unique_ptr<Sky> sky_;  // made once the device is up
   // The side to move (and a check) in the top left corner of the screen.
   TextPanel status_{menuHost_, -0.98f, 0.78f, 0.56f, 0.18f, 2, 16};

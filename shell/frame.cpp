@@ -29,6 +29,7 @@ void Form1::DrawScene() {
     Board->Draw();
     marks_.Coordinates().Draw();
     marks_.StateMarks(Game).Draw();
+    if (ShowSymbols) symbols_.Discs(Game.Shown(), Figures.Records, d).Draw();
     if (!sky_) sky_ = std::make_unique<Sky>();
     sky_->Draw(eye);
     device.EndBackdrop();

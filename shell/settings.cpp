@@ -39,6 +39,9 @@ double Form1::GetSetting(const std::string& key) {
   if (n == "advancedblackengineoptions") return Spieler2.Engine->Options(k.Rest);
   if (n == "soundvolume") return Volume();
   if (n == "nosound") return NoSound();
+  if (n == "rules") return Flag(Rules == 1);
+  if (n == "showmovelist") return Flag(ShowMoveList);
+  if (n == "showsymbols") return Flag(ShowSymbols);
   return 0;
 }
 
@@ -79,6 +82,12 @@ void Form1::SetSetting(const std::string& key, float v) {
     Volume(v);
   } else if (n == "nosound") {
     NoSound(v);
+  } else if (n == "rules") {
+    Rules = v != 0 ? 1 : 0;
+  } else if (n == "showmovelist") {
+    ShowMoveList = v != 0;
+  } else if (n == "showsymbols") {
+    ShowSymbols = v != 0;
   }
 }
 

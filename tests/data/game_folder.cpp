@@ -43,7 +43,8 @@ const std::set<std::string>& SettingKeyNames() {
       "gamespeed",         "mousesensitivity",  "armycombinations", "whitesqr",
       "blacksqr",          "groundsqr",         "borderindex",      "usemouseforcamera",
       "usemouseformoves",  "whiteengineindex",  "blackengineindex", "advancedwhiteengineoptions",
-      "advancedblackengineoptions", "soundvolume", "nosound"};
+      "advancedblackengineoptions", "soundvolume", "nosound", "rules", "showmovelist",
+      "showsymbols"};
   return keys;
 }
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/bmp_file.h"
+#include "platform/image.h"
 #include "platform/null_device.h"
 #include "shell_fixture.h"
 
@@ -53,6 +55,24 @@ TEST_F(BoardMarks, CursorColourTellsWhatEnterWouldDo) {
   f.Mode = 0;
   Passes(1);
   EXPECT_FALSE(DrawnTextures().count("hblau.bmp"));  // no marks in the free view
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardMarks, SymbolsFloatOverTheFiguresWhenAskedFor) {
+  if (!dynamic_cast<NullDevice*>(&TheDevice())) GTEST_SKIP() << "not on the null device";
+  Image sheet(384, 128);
+  WriteBmpFile("symbols.bmp", sheet);
+  Form1& f = MakeForm();
+  f.ExecuteCommand("ResetGame");
+  f.Mode = 0;
+  Passes(1);
+  EXPECT_FALSE(DrawnTextures().count("symbols.bmp"));
+  f.SetSetting("showsymbols", -1);
+  Passes(1);
+  EXPECT_TRUE(DrawnTextures().count("symbols.bmp"));
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ TEST_F(GameFlow, ClicksEnterMovesOnlyWhenMouseMovesIsOn) {
   InitInput(mouse);
   Form1& f = NewGame();
   f.View.MouseCamera = false;  // edge turning would hold the pitch within 45 degrees
-  f.View.SetView(4.5f, 2, 0.4f, 0, -90);  // the screen's centre is on the pawn of e2
+  f.View.SetView(4.5f, 3, 0.25f, 0, -90);  // the screen's centre is on the head of e2's pawn
   for (bool on : {false, true}) {
     f.MouseMoves = on;
     f.Mode = 1;

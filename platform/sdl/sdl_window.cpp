@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -66,10 +67,45 @@ class FramePacer {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// Where no window system answers, SDL falls back to drivers that draw into
+// memory only ("offscreen", "dummy"): the game would run unseen, so that
+// counts as no display at all.
+void RequireVisibleDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (!name.empty() && name != "offscreen" && name != "dummy") return;
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string why;
+  if ((!display || !*display) && (!wayland || !*wayland))
+    why = "DISPLAY is not set";
+  else
+    why = std::string("the display ") + (display && *display ? display : wayland) +
+          " does not answer";
+  throw std::runtime_error("no display to show the game on (" + why + ")");
+}
+
+// The context SDL made must really be OpenGL 3.3 or later.
+void RequireGl33() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0, minor = 0;
+  if (!version || std::sscanf(version, "%d.%d", &major, &minor) != 2 ||
+      major * 10 + minor < 33)
+    throw std::runtime_error(std::string("the graphics driver gives no OpenGL 3.3 context (it has ") +
+                             (version ? version : "none") + ")");
+}
+
 class SdlWindow : public Window {
  public:
   explicit SdlWindow(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) SdlFail("cannot start SDL video");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      SdlFail("no display to show the game on");
+    try {
+      RequireVisibleDisplay();
+    } catch (...) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      throw;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -109,8 +145,19 @@ class SdlWindow : public Window {
       }
       if (window_) break;
     }
-    if (!window_) SdlFail("cannot open a window with an OpenGL 3.3 context");
+    if (!window_) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      SdlFail("cannot open a window with an OpenGL 3.3 context");
+    }
     SDL_GL_MakeCurrent(window_, context_);
+    try {
+      RequireGl33();
+    } catch (...) {
+      SDL_GL_DeleteContext(context_);
+      SDL_DestroyWindow(window_);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      throw;
+    }
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
 
     pacer_ = std::make_unique<FramePacer>(refresh);

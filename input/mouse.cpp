@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/clock.h"
+#include "render/texture_table.h"
 
 namespace {
 
@@ -11,16 +12,22 @@ FakeMouseDevice& StillMouse() {
   return device;
 }
 
+// The program's mouse follows the proportions of the device's picture.
+std::unique_ptr<MouseInput> MakeMouse(MouseDevice& device) {
+  auto mouse = std::make_unique<MouseInput>(device, zv::SecondsSinceMidnight);
+  mouse->SetAspectSource(ScreenAspect);
+  return mouse;
+}
+
 std::unique_ptr<MouseInput>& Instance() {
-  static std::unique_ptr<MouseInput> mouse =
-      std::make_unique<MouseInput>(StillMouse(), zv::SecondsSinceMidnight);
+  static std::unique_ptr<MouseInput> mouse = MakeMouse(StillMouse());
   return mouse;
 }
 
 }  // namespace
 
 void InitInput(MouseDevice& device) {
-  Instance() = std::make_unique<MouseInput>(device, zv::SecondsSinceMidnight);
+  Instance() = MakeMouse(device);
   MouseInput& mouse = TheMouse();
   device.Acquire();
   mouse.SetClickTime(0.2f);

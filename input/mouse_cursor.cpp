@@ -9,8 +9,9 @@ namespace {
 
 // The screen's right and up directions for the camera, and its view
 // direction shortened to the arrow's distance from the eye. At 0.12 in
-// front of the eye a field of view of π/4 spans about ±0.05, so the cursor's
-// ±1 maps onto the whole screen with a factor of 1/20.
+// front of the eye a vertical field of view of π/4 spans about ±0.05, so the
+// cursor's ±1 maps onto the whole screen with a factor of 1/20 up and down
+// and aspect/20 across.
 struct CursorFrame {
   Vector3 forward, right, up;
 };
@@ -27,17 +28,17 @@ CursorFrame FrameOf(const Vector3& direction, const Vector3& up_hint) {
 }  // namespace
 
 Vector3 MouseCursorTip(const Vector3& eye, const Vector3& direction, const Vector3& up, float x,
-                       float y) {
+                       float y, float aspect) {
   const CursorFrame f = FrameOf(direction, up);
-  return eye + f.forward + f.up * (y / 20) + f.right * (x / 20);
+  return eye + f.forward + f.up * (y / 20) + f.right * (x * aspect / 20);
 }
 
 DrawFieldCollection MakeMouseCursor(const Vector3& eye, const Vector3& direction, const Vector3& up,
-                                    float x, float y, int16_t style) {
+                                    float x, float y, int16_t style, float aspect) {
   DrawFieldCollection arrow;
   if (style != 0 && style != 1) return arrow;
   const CursorFrame f = FrameOf(direction, up);
-  const Vector3 tip = eye + f.forward + f.up * (y / 20) + f.right * (x / 20);
+  const Vector3 tip = MouseCursorTip(eye, direction, up, x, y, aspect);
   const TextureRef texture = TextureByColorIndex(static_cast<int16_t>(7 * style + 7));
   const Vector3 w = f.right - f.up;  // towards the lower right
   AddCone(arrow, tip + w / 500, tip, 0.001f, texture, 6);
@@ -47,5 +48,5 @@ DrawFieldCollection MakeMouseCursor(const Vector3& eye, const Vector3& direction
 
 void DrawMouseCursor(const Vector3& eye, const Vector3& direction, const Vector3& up, float x,
                      float y, int16_t style) {
-  MakeMouseCursor(eye, direction, up, x, y, style).Draw();
+  MakeMouseCursor(eye, direction, up, x, y, style, ScreenAspect()).Draw();
 }

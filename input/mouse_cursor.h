@@ -3,8 +3,8 @@
 // the shaft) placed just in front of the camera, so that it is drawn with the
 // scene's own projection and needs no 2D overlay. Its tip lands on the screen
 // point (x, y) in screen units (−1 to 1, y up) given the camera's eye, view
-// direction and up vector. Style 0 draws it grey, style 1 yellow; any other
-// style draws nothing.
+// direction and up vector and the screen's aspect (width through height).
+// Style 0 draws it grey, style 1 yellow; any other style draws nothing.
 
 #include <cstdint>
 
@@ -13,12 +13,12 @@
 
 // The arrow's mesh (empty for a style other than 0 or 1).
 DrawFieldCollection MakeMouseCursor(const Vector3& eye, const Vector3& direction, const Vector3& up,
-                                    float x, float y, int16_t style);
+                                    float x, float y, int16_t style, float aspect);
 
-// Builds the arrow and draws it at once on the current device.
+// Builds the arrow for the device's picture and draws it at once.
 void DrawMouseCursor(const Vector3& eye, const Vector3& direction, const Vector3& up, float x,
                      float y, int16_t style);
 
 // Where the arrow's tip lies in the world.
 Vector3 MouseCursorTip(const Vector3& eye, const Vector3& direction, const Vector3& up, float x,
-                       float y);
+                       float y, float aspect);

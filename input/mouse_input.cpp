@@ -25,12 +25,14 @@ void MouseInput::PollMouse() {
   if (device_.Acquire() != MouseStatus::Ok) return;
   if (device_.GetDeviceData(records, MouseBufferSize, count) != MouseStatus::Ok) return;
 
+  float aspect = aspect_ ? aspect_() : 1.0f;
+  if (!(aspect > 0)) aspect = 1.0f;
   for (int i = 0; i < count; ++i) {
     const MouseRecord& r = records[i];
     if (r.Offset == MouseOffsetX) {
-      MoveAxis(cursor_x_, r.Data);
+      MoveAxis(cursor_x_, sensitivity_ / aspect * static_cast<float>(r.Data));
     } else if (r.Offset == MouseOffsetY) {
-      MoveAxis(cursor_y_, r.Data);
+      MoveAxis(cursor_y_, sensitivity_ * static_cast<float>(r.Data));
     } else if (r.Offset >= MouseOffsetButton0 && r.Offset < MouseOffsetButton0 + MouseButtonCount) {
       AddButtonEvent(static_cast<int16_t>(r.Offset - MouseOffsetButton0),
                      static_cast<int16_t>(r.Data), r.TimeStamp);
@@ -40,8 +42,8 @@ void MouseInput::PollMouse() {
   PairButtonEvents();
 }
 
-void MouseInput::MoveAxis(float& axis, int32_t counts) {
-  axis += sensitivity_ * static_cast<float>(counts);
+void MouseInput::MoveAxis(float& axis, float units) {
+  axis += units;
   if (std::fabs(axis + kCursorShift) > kCursorLimit) {
     axis = std::copysign(kCursorLimit, axis) - kCursorShift;
   }

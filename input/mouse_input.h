@@ -1,7 +1,10 @@
 #pragma once
 // MouseInput turns the buffered records of a MouseDevice into what the game
 // shell and the menus use: a cursor in screen units (x right, y up, about -1
-// to +1), a "moved" flag, and a queue of clicks. A press and a release of one
+// to +1 across the whole screen each way), a "moved" flag, and a queue of
+// clicks. A device count moves the pointer as far to the side as up or down
+// on the screen: on a screen wider than high, a screen unit across is that
+// many times longer, so sideways counts move the cursor less in units. A press and a release of one
 // button at most the click time apart (device time stamps) make a click; two
 // clicks of one button at most the double-click time apart (time of day when
 // each was completed) merge into one double click.
@@ -38,6 +41,7 @@ struct Click {
 class MouseInput {
  public:
   using TimeOfDay = std::function<double()>;  // seconds since midnight
+  using Aspect = std::function<float()>;      // the screen's width through height
 
   MouseInput(MouseDevice& device, TimeOfDay clock);
 
@@ -58,7 +62,12 @@ class MouseInput {
   // (0.2 gives 400 ms).
   void SetClickTime(float seconds);
   void SetDoubleClickTime(float seconds) { double_click_time_ = seconds; }
+  // Screen units per count up and down; across, divided by the aspect.
   void SetSensitivity(float units_per_count) { sensitivity_ = units_per_count; }
+  // Where the screen's proportions come from (read at every poll, so a
+  // window that changes its size is followed); without one the screen is
+  // taken as square.
+  void SetAspectSource(Aspect aspect) { aspect_ = std::move(aspect); }
   float Sensitivity() const { return sensitivity_; }
   int32_t ClickTimeMs() const { return click_time_ms_; }
 
@@ -77,7 +86,7 @@ class MouseInput {
   static constexpr int MaxWaitingClicks = 1000;
 
  private:
-  void MoveAxis(float& axis, int32_t counts);
+  void MoveAxis(float& axis, float units);
   void AddButtonEvent(int16_t button, int16_t state, uint32_t time);
   void PairButtonEvents();
   void AddClick(int16_t is_double, int16_t button);
@@ -85,6 +94,7 @@ class MouseInput {
 
   MouseDevice& device_;
   TimeOfDay clock_;
+  Aspect aspect_;
   float cursor_x_ = 0;
   float cursor_y_ = 0;
   float sensitivity_ = 0.004f;

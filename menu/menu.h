@@ -10,7 +10,9 @@
 // box. The focused widget and a button under the pointer are drawn lit.
 //
 // Screen units: x to the right, y upwards, the visible screen spans -1..+1
-// both ways; the pointer position and the menu rectangle use them.
+// both ways; the pointer position and the menu rectangle use them. A menu is
+// laid out for a 16:9 screen and keeps its proportions on any other (see
+// menu_placement.h).
 
 #include <cstdint>
 #include <memory>
@@ -124,7 +126,6 @@ private:
     void PressButton(const MenuWidget& widget);
     void StepList(MenuWidget& widget, int step);
     void ToggleCheck(MenuWidget& widget);
-    void RebuildGeometry(MenuVector corner, MenuVector across, MenuVector down, MenuVector forward);
     // The picture widget `index` shows: a button under the pointer or with
     // the focus shows its lit picture.
     const TextureRef& FaceOf(std::size_t index);
@@ -132,6 +133,14 @@ private:
     // `down` span the whole menu.
     void AddFocusFrame(PanelBuilder& panel, MenuVector corner, const MenuWidget& widget,
                        MenuVector across, MenuVector down);
+    // A quad of the panel: its top left corner and its two edges.
+    struct Quad {
+        MenuVector corner, across, down;
+    };
+    void RebuildGeometry(const Quad& background, MenuVector corner, MenuVector across,
+                         MenuVector down, MenuVector forward);
+    // Per widget: a picture that is the frame of other widgets.
+    const std::vector<bool>& Frames() const;
     void PlayClick();
 
     MenuHost& host_;
@@ -140,6 +149,7 @@ private:
     TextureRef letter_texture_;
     float height_through_width_ = 1;
     std::unique_ptr<DrawFieldCollection> geometry_;
+    mutable std::vector<bool> frames_;
     SoundRef click_;  // empty when "click.wav" could not be loaded
     int focus_ = -1;
     int hovered_ = -1;

@@ -5,7 +5,9 @@
 #include "input/mouse.h"
 #include "menu/focus_order.h"
 #include "menu/list_widget.h"
+#include "menu/menu_placement.h"
 #include "menu/widget_value.h"
+#include "render/texture_table.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ constexpr double kSliderSpan = 0.6;
 }  // namespace
 
 int16_t Menu::MouseOverObject(float x, float y, float& RelX, float& RelY) const {
+    // The pointer in the menu's own units.
+    const MenuPlacement place = MenuPlacement::For(ScreenAspect());
+    x /= place.x;
+    y /= place.y;
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         const MenuWidget& w = widgets_[i];
         const float left = LeftBorder + w.x * Width;

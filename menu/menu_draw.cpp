@@ -1,15 +1,18 @@
-// Drawing a menu: a panel just in front of the eye, facing it, on which one
-// screen unit is 1/16 world unit, so that with the camera's 45-degree field of
-// view the rectangle -1..1 just fills the screen.
+// Drawing a menu: a panel just in front of the eye, facing it, 0.15 ahead,
+// where the camera's 45-degree field of view spans 1/16 world unit from the
+// screen's middle to its top edge (and `aspect` times as much to its side
+// edges). The menu's units are placed on the screen as menu_placement.h says.
 #include "menu/menu.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "menu/list_widget.h"
+#include "menu/menu_placement.h"
 #include "menu/panel_builder.h"
 #include "menu/widget_value.h"
 #include "render/field_collection.h"
+#include "render/texture_table.h"
 
 namespace {
 
@@ -29,6 +32,10 @@ int LabelFormat(const MenuWidget& widget) {
     return std::fabs(format) < 1e6 ? static_cast<int>(format) : 0;
 }
 
+bool Contains(const MenuWidget& frame, float x, float y) {
+    return x > frame.x && x < frame.x + frame.w && y > frame.y && y < frame.y + frame.h;
+}
+
 }  // namespace
 
 void Menu::Draw(MenuVector eye, MenuVector direction, MenuVector up, bool rebuild) {
@@ -37,18 +44,48 @@ void Menu::Draw(MenuVector eye, MenuVector direction, MenuVector up, bool rebuil
     const MenuVector u = ScaledTo(up - Dot(up, d) * d, 1);
     const MenuVector right = Cross(u, d);
     const MenuVector forward = 0.01f * d;
-    const MenuVector across = (Width / 16) * right;
-    const MenuVector down = -(Height / 16) * u;
+    const float aspect = ScreenAspect();
+    const MenuPlacement place = MenuPlacement::For(aspect);
+    // World units of one menu unit on the panel's plane.
+    const float unitAcross = place.x * aspect / 16, unitUp = place.y / 16;
+    const MenuVector across = (Width * unitAcross) * right;
+    const MenuVector down = -(Height * unitUp) * u;
     const MenuVector corner =
         eye + 15 * forward + (LeftBorder / Width) * across - (Bottom / Height + 1) * down;
-    if (rebuild) RebuildGeometry(corner, across, down, forward);
+    if (rebuild) {
+        // A menu whose rectangle covers the -1..1 square fills the whole
+        // screen with its background, whatever the screen's shape.
+        Quad background{corner, across, down};
+        if (LeftBorder <= -1 && Bottom <= -1 && LeftBorder + Width >= 1 && Bottom + Height >= 1)
+            background = {eye + 15 * forward - (aspect / 16) * right + u / 16,
+                          (2 * aspect / 16) * right, -(2.0f / 16) * u};
+        RebuildGeometry(background, corner, across, down, forward);
+    }
     geometry_->Draw();
 }
 
-void Menu::RebuildGeometry(MenuVector corner, MenuVector across, MenuVector down,
-                           MenuVector forward) {
+// Pictures keep the proportions of the picture they were loaded from: one
+// whose rectangle has other proportions is drawn as large as fits, centred
+// in it. A picture that other widgets lie on is their frame (a panel behind
+// text and buttons) and is stretched to its rectangle instead.
+const std::vector<bool>& Menu::Frames() const {
+    if (frames_.size() != widgets_.size()) {
+        frames_.assign(widgets_.size(), false);
+        for (std::size_t i = 0; i < widgets_.size(); ++i) {
+            if (widgets_[i].kind != "picture") continue;
+            for (std::size_t j = 0; j < widgets_.size() && !frames_[i]; ++j)
+                frames_[i] = j != i && Contains(widgets_[i], widgets_[j].x + widgets_[j].w / 2,
+                                                widgets_[j].y + widgets_[j].h / 2);
+        }
+    }
+    return frames_;
+}
+
+void Menu::RebuildGeometry(const Quad& background, MenuVector corner, MenuVector across,
+                           MenuVector down, MenuVector forward) {
     PanelBuilder panel;
-    panel.AddQuad(corner, down, across, BGround, 0, 0, 1, 1);
+    panel.AddQuad(background.corner, background.down, background.across, BGround, 0, 0, 1, 1);
+    const std::vector<bool>& frames = Frames();
     // Widgets lie a little nearer the eye than the background, their text a
     // little nearer again. Menus lay pictures and buttons over one another
     // (a panel picture under the buttons), and quads in one plane would
@@ -69,7 +106,20 @@ void Menu::RebuildGeometry(MenuVector corner, MenuVector across, MenuVector down
         const double v = WidgetValue(widget.value);
 
         if (widget.kind == "picture") {
-            panel.AddQuad(c, h, w, widget.texture, 0, 0, 1, 1);
+            MenuVector at = c, width = w, height = h;
+            if (widget.texture && !frames[i]) {
+                const float picture = static_cast<float>(widget.texture->PictureWidth()) /
+                                      static_cast<float>(widget.texture->PictureHeight());
+                const float box = Length(w) / Length(h);
+                if (box > picture) {
+                    width = (picture / box) * w;
+                    at = c + (w - width) / 2;
+                } else if (box < picture) {
+                    height = (box / picture) * h;
+                    at = c + (h - height) / 2;
+                }
+            }
+            panel.AddQuad(at, height, width, widget.texture, 0, 0, 1, 1);
         } else if (widget.kind == "label") {
             panel.BuildText(textCorner, h, w, widget.value, letter_texture_, height_through_width_,
                             LabelFormat(widget));

@@ -79,6 +79,11 @@ void Device::EndBackdrop() {
   recorded_.Reset();
 }
 
+void Device::ForgetKeptBackdrop() {
+  lastKept_ = false;
+  last_.Reset();
+}
+
 void Device::SetTransform(TransformState which, const Matrix4& matrix) {
   if (recording_) recorded_.AddTransform(which, matrix);
   else BeforeStateChange();

@@ -150,6 +150,9 @@ class Device {
   virtual bool KeepsBackdrops() const { return false; }
   virtual void SaveBackdrop() {}
   virtual void RestoreBackdrop() {}
+  // The kept picture no longer fits (the picture changed its size): the next
+  // backdrop is drawn.
+  void ForgetKeptBackdrop();
   // Hooks of the concrete device, called with the state already set.
   virtual void DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) = 0;
   virtual void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) = 0;

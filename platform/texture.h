@@ -20,11 +20,21 @@ class Texture {
   // Size of the top mip level.
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Size of the picture the texture was made from, before it was scaled to
+  // the size asked for (its proportions are those a picture shows at); the
+  // top level's size unless the loader says otherwise.
+  int PictureWidth() const { return pictureWidth_ > 0 ? pictureWidth_ : width_; }
+  int PictureHeight() const { return pictureHeight_ > 0 ? pictureHeight_ : height_; }
+  void SetPictureSize(int width, int height) {
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+  }
 
  private:
   std::string name_;
   int width_;
   int height_;
+  int pictureWidth_ = 0, pictureHeight_ = 0;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

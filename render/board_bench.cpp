@@ -61,6 +61,7 @@ BoardBenchResult Measure(const SpielFeld* board, Window* window, int frames, std
                          bool figures = false, BenchCamera camera = BenchCamera::Still) {
   if (window) window->SetFrameCap(false);
   for (int i = 0; i < 3; ++i) DrawFrame(board, window, figures);  // warm up, board to the GPU
+  const int restoredBefore = TheDevice().BackdropsRestored();
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) {
     // A turning camera: the board's picture changes every frame.
@@ -70,9 +71,14 @@ BoardBenchResult Measure(const SpielFeld* board, Window* window, int frames, std
   auto end = std::chrono::steady_clock::now();
   if (window) window->SetFrameCap(true);
 
+  // A frame whose board came back from the kept picture is not drawn anew:
+  // the figures say which kind they are.
+  const int putBack = TheDevice().BackdropsRestored() - restoredBefore;
   BoardBenchResult result{frames, std::chrono::duration<double>(end - start).count()};
   out << "frames per second: " << result.FramesPerSecond() << "\n"
-      << "milliseconds per frame: " << result.MillisecondsPerFrame() << "\n";
+      << "milliseconds per frame: " << result.MillisecondsPerFrame() << "\n"
+      << "frames: " << frames << " - " << frames - putBack << " drawn, " << putBack
+      << " put back from the kept picture\n";
   return result;
 }
 

@@ -45,7 +45,10 @@ TextureRef LoadTexture(const std::string& file, int width, int height) {
     throw std::runtime_error(file + ": bad texture size " + std::to_string(width) + "x" +
                              std::to_string(height));
   Image picture = ReadBmpFile(zv::ResolveFileName(file));
-  return TheDevice().CreateTexture(BuildMipChain(ScaleImage(picture, width, height)), file);
+  TextureRef texture =
+      TheDevice().CreateTexture(BuildMipChain(ScaleImage(picture, width, height)), file);
+  texture->SetPictureSize(picture.width, picture.height);
+  return texture;
 }
 
 void LoadTextures() {
@@ -87,7 +90,14 @@ void SetCamera(const Vector3& eye, const Vector3& at) {
   Device& d = TheDevice();
   d.SetTransform(TransformState::World, Matrix4::Identity());
   d.SetTransform(TransformState::View, LookAtLH(eye, at, {0, 1, 0}));
-  d.SetTransform(TransformState::Projection, PerspectiveFovLH(0.785398f, 1.0f, 0.1f, 1024.0f));
+  d.SetTransform(TransformState::Projection,
+                 PerspectiveFovLH(0.785398f, ScreenAspect(), 0.1f, 1024.0f));
+}
+
+float ScreenAspect() {
+  const Device& d = TheDevice();
+  const int w = d.BackBufferWidth(), h = d.BackBufferHeight();
+  return w > 0 && h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.0f;
 }
 
 int32_t FloatBits(float value) {

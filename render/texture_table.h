@@ -51,9 +51,15 @@ TextureRef TextureByFileName(const std::string& file);
 void SetFog(float start, float end, int32_t color, float density);
 
 // World = identity, view = left-handed look-at from `eye` to `at` with y up,
-// projection = left-handed perspective, field of view pi/4, aspect 1.0, near
-// 0.1, far 1024.
+// projection = left-handed perspective, vertical field of view pi/4, the
+// screen's aspect (so a wider screen shows more to the sides and nothing is
+// stretched), near 0.1, far 1024.
 void SetCamera(const Vector3& eye, const Vector3& at);
+
+// Width through height of the picture the device draws (1 when it has no
+// size). The screen's y from -1 to +1 spans the field of view; its x spans
+// this many times as much.
+float ScreenAspect();
 
 // The bit pattern of a float as a signed 32-bit integer.
 int32_t FloatBits(float value);

@@ -152,18 +152,18 @@ bool Camera::MoveByKey(int key, int shift, float g) {
   }
 }
 
-ViewRay Camera::PointerRay(float px, float py) const {
+ViewRay Camera::PointerRay(float px, float py, float aspect) const {
   // The direction's horizontal part (sin a, cos a) is never zero, so none of
   // these vectors is.
   ViewVector d = ViewDirection();
   ViewVector r = ScaledToLength(CrossProduct({0, 1, 0}, d), 1);
   ViewVector u = ScaledToLength(CrossProduct(d, r), 1);
   d = ScaledToLength(d, 2.4f);
-  return {Eye(), d + px * r + py * u};
+  return {Eye(), d + (px * aspect) * r + py * u};
 }
 
-PickedSquare Camera::PickSquare(float px, float py) const {
-  const ViewVector v = PointerRay(px, py).Direction;
+PickedSquare Camera::PickSquare(float px, float py, float aspect) const {
+  const ViewVector v = PointerRay(px, py, aspect).Direction;
   PickedSquare none;
   if (v.y == 0) return none;
   double t = -static_cast<double>(ViewY) / v.y;

@@ -71,10 +71,11 @@ class Camera {
   // Handles a camera key of the free view (virtual-key code and shift
   // state); returns false when the key is not a camera key.
   bool CameraKey(int key, int shift, float gameSpeed);
-  // The board square under the pointer (screen units -1..1).
-  PickedSquare PickSquare(float pointerX, float pointerY) const;
+  // The board square under the pointer (screen units -1..1) on a screen of
+  // `aspect` (width through height).
+  PickedSquare PickSquare(float pointerX, float pointerY, float aspect = 1) const;
   // The ray from the eye through the pointer; the same one PickSquare follows.
-  ViewRay PointerRay(float pointerX, float pointerY) const;
+  ViewRay PointerRay(float pointerX, float pointerY, float aspect = 1) const;
   // Brings the eye back into CameraBounds (every motion ends with it).
   void Confine();
   // The highest pitch (degrees) at which the picture still shows the board

@@ -76,8 +76,9 @@ float FigureHeight(int piece) {
   }
 }
 
-PickedSquare PickFigureOrSquare(const Camera& view, float px, float py, const zv::SquareTable& shown) {
-  const ViewRay ray = view.PointerRay(px, py);
+PickedSquare PickFigureOrSquare(const Camera& view, float px, float py, const zv::SquareTable& shown,
+                                float aspect) {
+  const ViewRay ray = view.PointerRay(px, py, aspect);
   double nearest = std::numeric_limits<double>::infinity();
   PickedSquare picked;
   for (int16_t x = 0; x < 8; ++x)
@@ -89,5 +90,5 @@ PickedSquare PickFigureOrSquare(const Camera& view, float px, float py, const zv
         picked = {x, y};
       }
     }
-  return picked.OnBoard() ? picked : view.PickSquare(px, py);
+  return picked.OnBoard() ? picked : view.PickSquare(px, py, aspect);
 }

@@ -12,6 +12,7 @@
 float FigureHeight(int piece);
 
 // The nearest figure's square the ray meets, else the floor square it
-// meets; column -1 when it meets neither on the board.
+// meets; column -1 when it meets neither on the board. `aspect`: the
+// screen's width through height.
 PickedSquare PickFigureOrSquare(const Camera& view, float pointerX, float pointerY,
-                                const zv::SquareTable& shown);
+                                const zv::SquareTable& shown, float aspect = 1);

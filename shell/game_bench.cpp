@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/device.h"
+#include "platform/process_memory.h"
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
 
@@ -35,6 +37,29 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// Frames of a measured run: how many, and how many of them put their
+// backdrop (the board and the figures at rest) back from the device's kept
+// picture instead of drawing it.
+struct FrameCount {
+  int frames = 0;
+  int putBack = 0;
+};
+
+// Runs `passes` and counts what the device did meanwhile.
+template <typename Passes>
+FrameCount CountFrames(Passes passes) {
+  const int restoredBefore = TheDevice().BackdropsRestored();
+  FrameCount count;
+  count.frames = passes();
+  count.putBack = TheDevice().BackdropsRestored() - restoredBefore;
+  return count;
+}
+
+void PrintFrames(std::ostream& out, const char* run, const FrameCount& c) {
+  out << "frames (" << run << "): " << c.frames << " - " << c.frames - c.putBack << " drawn, "
+      << c.putBack << " put back from the kept picture\n";
 }
 
 }  // namespace
@@ -77,7 +102,10 @@ int RunGameBench(std::ostream& out) {
     const int restFrames = 300;
     Clock::time_point start = Clock::now();
     std::clock_t processorStart = std::clock();
-    for (int i = 0; i < restFrames; ++i) form.Pass();
+    const FrameCount restCount = CountFrames([&] {
+      for (int i = 0; i < restFrames; ++i) form.Pass();
+      return restFrames;
+    });
     double rest = restFrames / Seconds(start);
     // Processor time (the renderer's threads included) does not depend on
     // how busy the machine is.
@@ -87,10 +115,13 @@ int RunGameBench(std::ostream& out) {
     // of the picture can be put back, everything is drawn.
     const int turningFrames = 100;
     start = Clock::now();
-    for (int i = 0; i < turningFrames; ++i) {
-      form.View.ViewAlpha = (i % 2) ? 0.1f : -0.1f;
-      form.Pass();
-    }
+    const FrameCount turningCount = CountFrames([&] {
+      for (int i = 0; i < turningFrames; ++i) {
+        form.View.ViewAlpha = (i % 2) ? 0.1f : -0.1f;
+        form.Pass();
+      }
+      return turningFrames;
+    });
     double turning = turningFrames / Seconds(start);
     form.ExecuteCommand("SetViewWhite");
     const ScriptedMove script[] = {
@@ -101,13 +132,18 @@ int RunGameBench(std::ostream& out) {
     };
     int capturePasses = 0;
     double captureSeconds = 0;
+    FrameCount captureCount;
     for (const ScriptedMove& m : script) {
       int passes = 0;
       double seconds = 0;
-      PlayAndRun(form, m, passes, seconds);
+      const FrameCount count = CountFrames([&] {
+        PlayAndRun(form, m, passes, seconds);
+        return passes;
+      });
       if (m.measured) {
         capturePasses = passes;
         captureSeconds = seconds;
+        captureCount = count;
       }
     }
     double capture = captureSeconds > 0 ? capturePasses / captureSeconds : 0;
@@ -115,6 +151,11 @@ int RunGameBench(std::ostream& out) {
     out << "frames per second (capture scene): " << capture << "\n";
     out << "frames per second (camera turning): " << turning << "\n";
     out << "processor milliseconds per frame (at rest): " << processorMs << "\n";
+    PrintFrames(out, "at rest", restCount);
+    PrintFrames(out, "capture scene", captureCount);
+    PrintFrames(out, "camera turning", turningCount);
+    // The whole scripted game has been played: the most it ever held.
+    out << "peak memory: " << static_cast<int>(zv::PeakResidentMegabytes() + 0.5) << " MB\n";
     form.ExecuteCommand("ExitZorvane");
   } catch (const ShellEnded&) {
     form.FinishShutdown();

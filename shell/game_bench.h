@@ -9,6 +9,9 @@
 //   frames per second (capture scene): Y
 //   frames per second (camera turning): Z
 //   processor milliseconds per frame (at rest): W
+//   frames (at rest): N - D drawn, P put back from the kept picture
+//   (the same for the capture scene and the camera turning)
+//   peak memory: M MB
 // and returns the process status.
 
 #include <iosfwd>

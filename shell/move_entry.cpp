@@ -8,6 +8,7 @@
 #include "platform/record_file.h"
 #include "platform/sound.h"
 #include "shell/figure_picking.h"
+#include "render/texture_table.h"
 #include "shell/form.h"
 #include "shell/key_codes.h"
 #include "text/text.h"
@@ -124,14 +125,15 @@ void Form1::MouseMoveEntry() {
     int16_t isDouble = 0, button = 0;
     NextClick(x, y, isDouble, button);
     if (!MouseMoves) return;  // clicks on the board enter no moves then
-    PickedSquare s = PickFigureOrSquare(View, x, y, Game.Shown());
+    PickedSquare s = PickFigureOrSquare(View, x, y, Game.Shown(), ScreenAspect());
     Cursor.X = s.OnBoard() ? s.Column : -1;
     Cursor.Y = s.OnBoard() ? s.Row : Cursor.Y;
     if (s.OnBoard()) KeyDown(kKeyEnter, 0);
   } else if (mouse.Moved()) {
     mouse.ClearMoved();
     if (!MouseMoves) return;
-    PickedSquare s = PickFigureOrSquare(View, mouse.CursorX(), -mouse.CursorY(), Game.Shown());
+    PickedSquare s =
+        PickFigureOrSquare(View, mouse.CursorX(), -mouse.CursorY(), Game.Shown(), ScreenAspect());
     Cursor.X = s.OnBoard() ? s.Column : 0;
     Cursor.Y = s.OnBoard() ? s.Row : 0;
   }

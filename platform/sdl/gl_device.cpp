@@ -43,6 +43,17 @@ GlDevice::GlDevice(int width, int height, std::function<void()> swap)
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
+  MakeFrameTargets();
+  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_DEPTH_TEST);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+}
+
+void GlDevice::MakeFrameTargets() {
+  frame_.reset();
+  backdrop_.reset();
   try {
     frame_ = std::make_unique<GlFrameTarget>(width_, height_);
     backdrop_ = std::make_unique<GlFrameTarget>(width_, height_);
@@ -52,11 +63,18 @@ GlDevice::GlDevice(int width, int height, std::function<void()> swap)
   }
   BindFrame();
   glViewport(0, 0, width_, height_);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_DEPTH_TEST);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+}
+
+void GlDevice::Resize(int width, int height) {
+  if (width < 1 || height < 1 || (width == width_ && height == height_)) return;
+  Flush();
+  width_ = width;
+  height_ = height;
+  ForgetKeptBackdrop();
+  MakeFrameTargets();
+  boundTexture_ = ~0u;  // making the targets bound textures of their own
+  clearPending_ = true;
+  presentedSinceClear_ = false;
 }
 
 GlDevice::~GlDevice() {

@@ -26,6 +26,10 @@ class GlDevice : public Device {
   GlDevice(int width, int height, std::function<void()> swap);
   ~GlDevice() override;
 
+  // The drawable changed its size (a window resized): the pictures drawn
+  // into are made anew at that size, the kept backdrop is dropped.
+  void Resize(int width, int height);
+
   void EndScene() override { Flush(); }
   void Present() override;
   int BackBufferWidth() const override { return width_; }
@@ -67,6 +71,8 @@ class GlDevice : public Device {
   void ApplyClear();
   void BindFrame();
   void PointAttributes(GLuint buffer, size_t baseOffset, VertexFormat format);
+  // The picture drawn into and the kept backdrop at the current size.
+  void MakeFrameTargets();
 
   int width_, height_;
   std::function<void()> swap_;

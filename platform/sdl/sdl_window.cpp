@@ -119,11 +119,15 @@ class SdlWindow : public Window {
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
       refresh = mode.refresh_rate;
 
+    // Full screen at the desktop's own resolution; a window may be resized,
+    // and the picture follows its size.
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
     int w = options.width, h = options.height;
     if (options.fullscreen) {
       flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
       if (mode.w > 0) w = mode.w, h = mode.h;
+    } else {
+      flags |= SDL_WINDOW_RESIZABLE;
     }
     // A 24-bit depth buffer, or 16 bits where that is refused; where the
     // graphics driver gives no OpenGL 3.3 context at all, Mesa's software
@@ -203,6 +207,10 @@ class SdlWindow : public Window {
             out = {WindowEventType::FocusGained, 0, 0};
             return true;
           }
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            FollowSize();
+            break;
+          }
           if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             out = {WindowEventType::Close, 0, 0};
             return true;
@@ -222,6 +230,11 @@ class SdlWindow : public Window {
   }
 
   void Present() override { device_->Present(); }
+
+  void FollowSize() {
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    device_->Resize(width_, height_);
+  }
 
   void SetFrameCap(bool on) override { pacer_->SetCap(on); }
   int Width() const override { return width_; }

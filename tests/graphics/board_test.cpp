@@ -130,13 +130,16 @@ TEST_F(BoardTest, BadChoicesNameTheFileAndLeaveTheBoardAlone) {
   EXPECT_THROW(board.SetColorsByIndex(-1, -1, 1, -1), std::runtime_error);
 }
 
-TEST_F(BoardTest, BenchmarkDrawsTheBoardAndPrintsTwoLines) {
+TEST_F(BoardTest, BenchmarkDrawsTheBoardAndPrintsWhatItDrew) {
   std::ostringstream out;
   BoardBenchResult r = RunBoardBench(5, out);
   EXPECT_EQ(r.frames, 5);
   EXPECT_EQ(device.Presents(), 3 + 5);  // three frames to warm up
+  // The null device keeps no picture: every frame is drawn.
   EXPECT_TRUE(std::regex_match(out.str(), std::regex("frames per second: [0-9.e+]+\n"
-                                                     "milliseconds per frame: [0-9.e+-]+\n")))
+                                                     "milliseconds per frame: [0-9.e+-]+\n"
+                                                     "frames: 5 - 5 drawn, 0 put back from the "
+                                                     "kept picture\n")))
       << out.str();
   EXPECT_EQ(device.Draws().size(), 2u + 5u);  // the last frame: squares, ground and walls
 }

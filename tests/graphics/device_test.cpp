@@ -43,10 +43,11 @@ TEST_F(DeviceTest, CameraLooksAlongItsTargetWithDepthZeroAtNearAndOneAtFar) {
   EXPECT_GT(Clip(device, {5, 2, 4}).x, 0);
   EXPECT_GT(Clip(device, {4, 3, 4}).y, 0);
 
-  // Field of view pi/4, aspect 1: a point at 45/2 degrees off the axis
-  // lands on the screen's edge, in x as in y, whatever the screen's shape.
+  // Field of view pi/4 up and down: a point at 45/2 degrees above the axis
+  // lands on the screen's top edge; sideways the view reaches as much
+  // further as the screen is wider than high (1280x720 here).
   float edge = 10 * std::tan(0.785398f / 2);
-  Vector4 right = Clip(device, {4 + edge, 2, 4});
+  Vector4 right = Clip(device, {4 + edge * 1280 / 720, 2, 4});
   Vector4 top = Clip(device, {4, 2 + edge, 4});
   EXPECT_NEAR(right.x / right.w, 1, 1e-4);
   EXPECT_NEAR(top.y / top.w, 1, 1e-4);

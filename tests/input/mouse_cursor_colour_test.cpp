@@ -12,7 +12,7 @@ using MouseCursorColour = SharedTexturesTest;
 TEST_F(MouseCursorColour, StyleChoosesGreyOrYellow) {
   struct Case { int16_t style; const char* file; } cases[] = {{0, "grau.bmp"}, {1, "gelb.bmp"}};
   for (const Case& c : cases) {
-    DrawFieldCollection arrow = MakeMouseCursor({0, 1, -3}, {0, 0, 1}, {0, 1, 0}, 0.2f, 0.1f, c.style);
+    DrawFieldCollection arrow = MakeMouseCursor({0, 1, -3}, {0, 0, 1}, {0, 1, 0}, 0.2f, 0.1f, c.style, 1);
     ASSERT_EQ(arrow.TexturedItems().size(), 2u);
     for (const TexturedItem& item : arrow.TexturedItems()) EXPECT_EQ(NameOf(item.Texture), c.file);
   }

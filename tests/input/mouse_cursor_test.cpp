@@ -9,9 +9,10 @@
 
 namespace {
 
-// Projects a world point with the game's camera (pi/4, aspect 1) to screen units.
-Vector3 Project(const Vector3& p, const Vector3& eye, const Vector3& at) {
-  Matrix4 m = LookAtLH(eye, at, {0, 1, 0}) * PerspectiveFovLH(0.785398f, 1.0f, 0.1f, 1024.0f);
+// Projects a world point with the game's camera (pi/4 high, the screen's
+// aspect) to screen units.
+Vector3 Project(const Vector3& p, const Vector3& eye, const Vector3& at, float aspect) {
+  Matrix4 m = LookAtLH(eye, at, {0, 1, 0}) * PerspectiveFovLH(0.785398f, aspect, 0.1f, 1024.0f);
   Vector4 c = TransformPoint(p, m);
   return {c.x / c.w, c.y / c.w, c.z / c.w};
 }
@@ -23,24 +24,26 @@ TEST(MouseCursor, TipLandsOnTheCursorPoint) {
       {{-2, 1, 3}, {5, 0.5f, 1}},
   };
   struct Point { float x, y; } points[] = {{0, 0}, {0.5f, -0.25f}, {0.988f, 0.988f}, {-0.992f, -0.992f}};
-  for (const Camera& c : cameras) {
-    for (const Point& p : points) {
-      Vector3 tip = MouseCursorTip(c.eye, c.at - c.eye, {0, 1, 0}, p.x, p.y);
-      Vector3 s = Project(tip, c.eye, c.at);
-      // tan(pi/8) * 20 = 0.9942...: the cursor's 1/20 nearly fills the view.
-      EXPECT_NEAR(s.x, p.x / 0.99420f, 2e-3f);
-      EXPECT_NEAR(s.y, p.y / 0.99420f, 2e-3f);
-      EXPECT_GT(s.z, 0.0f);  // in front of the near plane
+  for (float aspect : {1.0f, 16 / 9.0f, 4 / 3.0f}) {
+    for (const Camera& c : cameras) {
+      for (const Point& p : points) {
+        Vector3 tip = MouseCursorTip(c.eye, c.at - c.eye, {0, 1, 0}, p.x, p.y, aspect);
+        Vector3 s = Project(tip, c.eye, c.at, aspect);
+        // tan(pi/8) * 20 = 0.9942...: the cursor's 1/20 nearly fills the view.
+        EXPECT_NEAR(s.x, p.x / 0.99420f, 2e-3f) << aspect;
+        EXPECT_NEAR(s.y, p.y / 0.99420f, 2e-3f) << aspect;
+        EXPECT_GT(s.z, 0.0f);  // in front of the near plane
+      }
     }
   }
 }
 
 TEST(MouseCursor, StylesAndDrawing) {
   const Vector3 eye{4, 2, -6}, dir{0, 0, 1}, up{0, 1, 0};
-  EXPECT_EQ(MakeMouseCursor(eye, dir, up, 0, 0, 0).TexturedItems().size(), 2u);
-  EXPECT_EQ(MakeMouseCursor(eye, dir, up, 0, 0, 1).TexturedItems().size(), 2u);
-  EXPECT_TRUE(MakeMouseCursor(eye, dir, up, 0, 0, -1).TexturedItems().empty());
-  EXPECT_TRUE(MakeMouseCursor(eye, dir, up, 0, 0, 2).TexturedItems().empty());
+  EXPECT_EQ(MakeMouseCursor(eye, dir, up, 0, 0, 0, 1).TexturedItems().size(), 2u);
+  EXPECT_EQ(MakeMouseCursor(eye, dir, up, 0, 0, 1, 1).TexturedItems().size(), 2u);
+  EXPECT_TRUE(MakeMouseCursor(eye, dir, up, 0, 0, -1, 1).TexturedItems().empty());
+  EXPECT_TRUE(MakeMouseCursor(eye, dir, up, 0, 0, 2, 1).TexturedItems().empty());
 
   NullDevice device;
   SetDevice(&device);
@@ -56,8 +59,8 @@ TEST(MouseCursor, StylesAndDrawing) {
 
 TEST(MouseCursor, ArrowPointsUpLeftFromItsTip) {
   const Vector3 eye{0, 0, 0}, dir{0, 0, 1}, up{0, 1, 0};
-  DrawFieldCollection arrow = MakeMouseCursor(eye, dir, up, 0, 0, 0);
-  Vector3 tip = MouseCursorTip(eye, dir, up, 0, 0);
+  DrawFieldCollection arrow = MakeMouseCursor(eye, dir, up, 0, 0, 0, 16 / 9.0f);
+  Vector3 tip = MouseCursorTip(eye, dir, up, 0, 0, 16 / 9.0f);
   for (const TexturedItem& item : arrow.TexturedItems()) {
     for (const TexturedVertex& v : item.Strip) {
       EXPECT_GE(v.x - tip.x, -0.0012f);  // the body trails to the lower right

@@ -159,6 +159,23 @@ TEST_F(MouseInputTest, CursorStopsAtTheScreenEdges) {
   }
 }
 
+// The same counts move the pointer as far sideways as up or down on the
+// screen: across, a screen unit is `aspect` times as long.
+TEST_F(MouseInputTest, MotionIsEqualBothWaysOnAWideScreen) {
+  float aspect = 16 / 9.0f;
+  mouse.SetAspectSource([&] { return aspect; });
+  device.MoveX(90, 1);
+  device.MoveY(90, 2);
+  mouse.PollMouse();
+  EXPECT_NEAR(mouse.CursorY(), 0.36f, 1e-6);
+  EXPECT_NEAR(mouse.CursorX() * aspect, mouse.CursorY(), 1e-6);
+  aspect = 4 / 3.0f;  // the window changed its shape
+  mouse.SetCursor(0, 0);
+  device.MoveX(-100, 3);
+  mouse.PollMouse();
+  EXPECT_NEAR(mouse.CursorX(), -0.3f, 1e-6);
+}
+
 TEST_F(MouseInputTest, DeviceKeepsAtMostTwentyRecordsBetweenPolls) {
   for (int i = 0; i < 25; ++i) device.MoveX(1, i + 1);
   EXPECT_EQ(device.Buffered(), MouseBufferSize);
@@ -206,7 +223,8 @@ TEST(ProgramMouse, InitInputBindsTheDeviceAndSetsStartValues) {
   EXPECT_EQ(TheMouse().ClickTimeMs(), 400);
   device.MoveX(-25, 1);
   device.MoveY(-50, 2);
-  EXPECT_FLOAT_EQ(MouseX(), -0.1f);
+  // The program's mouse follows the device's picture, 1280x720 here.
+  EXPECT_FLOAT_EQ(MouseX(), -0.1f * 720 / 1280);
   EXPECT_FLOAT_EQ(MouseY(), 0.2f);
   device.Press(0, 10);
   device.Release(0, 20);

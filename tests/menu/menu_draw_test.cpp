@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "menu_fixture.h"
+#include "platform/bmp_file.h"
+#include "platform/null_device.h"
 #include "render/field_collection.h"
 
 namespace {
@@ -10,6 +12,9 @@ const char* kHeader = "cap\n2,2,c\nbraun.bmp\nletter.bmp\n";
 const MenuVector kEye{0, 0, 0};
 const MenuVector kAhead{0, 0, 1};
 const MenuVector kUp{0, 1, 0};
+// The device's picture is 1280x720 (the null device): its screen reaches this
+// much further across than up, and a menu fills it as laid out.
+const float kAcross = 1280.0f / 720;
 
 using MenuDraw = MenuFolderTest;
 
@@ -28,11 +33,13 @@ TEST_F(MenuDraw, BackgroundFillsTheScreenJustInFrontOfTheEye) {
     ASSERT_EQ(items.size(), 1u);
     ASSERT_EQ(items[0].Strip.size(), 4u);
     EXPECT_TRUE(items[0].List.empty());
-    // One screen unit is 1/16 world unit on a plane 0.15 ahead.
-    ExpectVertex(items[0].Strip[0], -0.0625f, 0.0625f, 0.15f, 0, 0);
-    ExpectVertex(items[0].Strip[1], 0.0625f, 0.0625f, 0.15f, 1, 0);
-    ExpectVertex(items[0].Strip[2], -0.0625f, -0.0625f, 0.15f, 0, 1);
-    ExpectVertex(items[0].Strip[3], 0.0625f, -0.0625f, 0.15f, 1, 1);
+    // One screen unit is 1/16 world unit up and kAcross/16 across on a plane
+    // 0.15 ahead.
+    const float x = 0.0625f * kAcross;
+    ExpectVertex(items[0].Strip[0], -x, 0.0625f, 0.15f, 0, 0);
+    ExpectVertex(items[0].Strip[1], x, 0.0625f, 0.15f, 1, 0);
+    ExpectVertex(items[0].Strip[2], -x, -0.0625f, 0.15f, 0, 1);
+    ExpectVertex(items[0].Strip[3], x, -0.0625f, 0.15f, 1, 1);
 }
 
 TEST_F(MenuDraw, PanelFollowsTheCamera) {
@@ -43,7 +50,7 @@ TEST_F(MenuDraw, PanelFollowsTheCamera) {
     const auto& strip = menu->Geometry().TexturedItems()[0].Strip;
     // The upper right quarter of the screen: top left at screen (0, 1).
     ExpectVertex(strip[0], 5.15f, 1.0625f, 2, 0, 0);
-    ExpectVertex(strip[3], 5.15f, 1.0f, 2 - 0.0625f, 1, 1);
+    ExpectVertex(strip[3], 5.15f, 1.0f, 2 - 0.0625f * kAcross, 1, 1);
 }
 
 TEST_F(MenuDraw, EveryWidgetKind) {
@@ -77,10 +84,10 @@ TEST_F(MenuDraw, EveryWidgetKind) {
     EXPECT_NEAR((textLeft + textRight) / 2, (buttonLeft + buttonRight) / 2, 1e-6);
 
     // Slider at 0.5: knob from 38.5 / 95 of the width, 0.210526 of it wide.
-    const float left = items[5].Strip[0].x, width = 0.125f;
+    const float left = items[5].Strip[0].x, width = 0.125f * kAcross;
     EXPECT_NEAR(items[6].Strip[0].x - left, 38.5f / 95 * width, 1e-6);
     EXPECT_NEAR(items[6].Strip[1].x - items[6].Strip[0].x, 0.210526f * width, 1e-6);
-    EXPECT_NEAR(items[7].Strip[1].x - left, width, 1e-6);
+    EXPECT_NEAR(items[7].Strip[1].x - left, width, 2e-6);
     EXPECT_NEAR(items[5].Strip[1].tu, 38.5f / 115, 1e-6);
     EXPECT_NEAR(items[6].Strip[0].tu, 0.85f, 1e-6);
 
@@ -115,6 +122,45 @@ TEST_F(MenuDraw, LaterWidgetsCoverEarlierOnesAndTextStaysInFront) {
     }
     // The layers stay within the sliver between background and text.
     EXPECT_GT(second, background - 0.0002f);
+}
+
+// A picture keeps the proportions of the file it was loaded from (the
+// texture itself is 128x128); one that other widgets lie on is their frame
+// and fills its rectangle.
+TEST_F(MenuDraw, PicturesKeepTheirProportionsFramesFillTheirRectangle) {
+    WriteBmpFile("wide.bmp", Image(16, 8));
+    auto menu = LoadMenu(std::string(kHeader) +
+                         "picture:0,0,1,.5,wide.bmp\n"
+                         "picture:0,.5,1,.5,wide.bmp\n"
+                         "button:.4,.7,.2,.1,button.bmp,OK,GameMode\n");
+    menu->Draw(kEye, kAhead, kUp, true);
+    const auto& items = menu->Geometry().TexturedItems();
+    ASSERT_EQ(items.size(), 5u);
+    auto width = [&](int i) { return items[i].Strip[1].x - items[i].Strip[0].x; };
+    auto height = [&](int i) { return items[i].Strip[0].y - items[i].Strip[2].y; };
+    // The rectangle is 16:4.5 on the screen: the picture is drawn 2:1, centred.
+    EXPECT_NEAR(width(1) / height(1), 2.0f, 1e-4);
+    EXPECT_NEAR(height(1), 0.0625f, 1e-6);
+    EXPECT_NEAR(items[1].Strip[0].x + items[1].Strip[1].x, 0, 1e-6);
+    // The frame under the button is stretched over its whole rectangle.
+    EXPECT_NEAR(width(2), 0.125f * kAcross, 1e-6);
+    EXPECT_NEAR(height(2), 0.0625f, 1e-6);
+}
+
+// Pointer positions are screen units; the menu's units are fitted into a
+// screen of another shape, and the hit test follows.
+TEST_F(MenuDraw, HitTestsFollowTheScreensShape) {
+    auto menu = LoadMenu(std::string(kHeader) + "check:0,0,.1,.1,button.bmp,flag\n");
+    EXPECT_EQ(menu->MouseOverObject(-0.9f, 0.9f), 0);  // 16:9: the top left corner
+    NullDevice square(720, 540);                          // 4:3: fitted to the width
+    SetDevice(&square);
+    EXPECT_EQ(menu->MouseOverObject(-0.9f, 0.9f), -1);
+    EXPECT_EQ(menu->MouseOverObject(-0.9f, 0.7f), 0);
+    NullDevice wide(2100, 900);                           // 21:9: fitted to the height
+    SetDevice(&wide);
+    EXPECT_EQ(menu->MouseOverObject(-0.9f, 0.9f), -1);
+    EXPECT_EQ(menu->MouseOverObject(-0.7f, 0.9f), 0);
+    SetDevice(nullptr);
 }
 
 TEST_F(MenuDraw, EmptyListShowsOnlyItsFace) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -147,7 +149,7 @@ TEST_F(BoardRenderTest, WhiteViewShowsSquaresGroundAndFoggedWall) {
 }
 
 TEST_F(BoardRenderTest, DistantGeometryFadesIntoTheFog) {
-  DrawFieldCollection far = MakeQuad({-20, -20, 34}, {0, 40, 0}, {48, 0, 0}, nullptr, 0, 0, 1, 1);
+  DrawFieldCollection far = MakeQuad({-40, -20, 34}, {0, 40, 0}, {88, 0, 0}, nullptr, 0, 0, 1, 1);
   DrawFieldCollection mid = MakeQuad({3, 1, 14}, {0, 2, 0}, {2, 0, 0}, nullptr, 0, 0, 1, 1);
   Image frame = Render(kResetView, [&] {
     far.Draw();
@@ -161,6 +163,71 @@ TEST_F(BoardRenderTest, DistantGeometryFadesIntoTheFog) {
   ExpectColorAt(frame, ProjectToPixel(d, {4, 2, 14}),
                 Fogged(0xFFFFFFFFu, kFog, kFogStart, kFogEnd, 20), "quad at depth 20", 2);
   ExpectColorAt(frame, {5, 5}, Fogged(0xFFFFFFFFu, kFog, kFogStart, kFogEnd, 40), "corner", 2);
+}
+
+// Width and height in pixels of the square whose middle lands at `p`: the
+// run of its colour (fogged alike all over) through that point, across and
+// down.
+Pixel SquareSize(const Image& frame, Pixel p) {
+  const uint32_t colour = frame.At(p.x, p.y);
+  auto dark = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < frame.width && y < frame.height &&
+           ColorDistance(frame.At(x, y), colour) <= 8;
+  };
+  int left = p.x, right = p.x, top = p.y, bottom = p.y;
+  while (dark(left - 1, p.y)) --left;
+  while (dark(right + 1, p.y)) ++right;
+  while (dark(p.x, top - 1)) --top;
+  while (dark(p.x, bottom + 1)) ++bottom;
+  return {right - left + 1, bottom - top + 1};
+}
+
+// Resizes the test's window as a window manager would and waits until the
+// device's picture has followed.
+void ResizeWindow(int width, int height) {
+  const std::string command = "xdotool search --name '^Zorvane$' windowsize --sync " +
+                              std::to_string(width) + " " + std::to_string(height);
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  WindowEvent ignored;
+  while (TheDevice().BackBufferWidth() != width || TheDevice().BackBufferHeight() != height) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the picture kept its size";
+    while (GlWindowEnvironment::TheWindow().PollEvent(ignored)) {
+    }
+  }
+}
+
+// Looked at from straight above, a board square is as wide as high on the
+// screen, on a 16:9 window as on a 4:3 one, and a window resized to another
+// shape follows at once. The field of view up and down stays, so the square
+// keeps its size in pixels too; the wider window shows more to the sides.
+TEST_F(BoardRenderTest, SquaresStaySquareOnEveryShapeOfWindow) {
+  auto topDown = [&](const char* artefact) {
+    Device& d = TheDevice();
+    SetCamera({4, 12, 4}, {4, 0, 4.05f});
+    d.Clear(0xFF000000u, 1.0f);
+    d.BeginScene();
+    d.SetVertexFormat(VertexFormat::Textured);
+    board_->Draw();
+    d.EndScene();
+    Image frame = d.ReadFrame();
+    GlWindowEnvironment::TheWindow().Present();
+    SaveArtefact(frame, artefact);
+    return SquareSize(frame, ProjectToPixel(d, {3.5f, 0, 3.5f}));
+  };
+  const Pixel wide = topDown("render_square_16x9.png");
+  EXPECT_GT(wide.x, 40);
+  EXPECT_NEAR(wide.x, wide.y, 2);
+
+  ResizeWindow(960, 720);
+  const Pixel four = topDown("render_square_4x3.png");
+  EXPECT_NEAR(four.x, four.y, 2);
+  EXPECT_NEAR(four.y, wide.y, 2);
+
+  ResizeWindow(1280, 720);
+  const Pixel back = topDown("render_square_16x9_again.png");
+  EXPECT_NEAR(back.x, back.y, 2);
+  EXPECT_NEAR(back.x, wide.x, 1);
 }
 
 TEST_F(BoardRenderTest, BoardKeptOnTheDeviceLooksTheSameAsStreamed) {
@@ -251,13 +318,13 @@ TEST_F(BoardRenderTest, PointerArrowAppearsWhereTheCursorPutsIt) {
 
   // The tip lies on the cursor's screen point; the head runs from it
   // towards the lower right.
-  Vector3 tip = MouseCursorTip(cam.eye, dir, up, cx, cy);
+  Vector3 tip = MouseCursorTip(cam.eye, dir, up, cx, cy, ScreenAspect());
   Pixel tipPixel = ProjectToPixel(d, tip);
   EXPECT_NEAR(tipPixel.x, (cx + 1) / 2 * 1280, 12);
   EXPECT_NEAR(tipPixel.y, (1 - cy) / 2 * 720, 12);
-  // Ten pixels down the head's axis (screen right minus screen up, in a
-  // picture stretched from a square field of view to 1280x720).
-  Pixel p{tipPixel.x + 9, tipPixel.y + 5};
+  // Eight pixels down the head's axis (screen right minus screen up: the
+  // picture is not stretched, so that is 45 degrees on the screen).
+  Pixel p{tipPixel.x + 6, tipPixel.y + 6};
   ExpectColorAt(frame, p, kPointer, "arrow head", 6);
 
   Image without = Render(cam, [&] { DrawMouseCursor(cam.eye, dir, up, cx, cy, -1); });

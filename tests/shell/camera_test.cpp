@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "render/vectors.h"
 #include "shell/key_codes.h"
 
 namespace {
@@ -200,6 +201,29 @@ TEST(CameraPicking, LevelOrUpwardViewsAndFarRaysPickNothing) {
   EXPECT_EQ(s.Column, 4);
   cam.SetView(-3, 5, 4, 0, -89);  // beside the board
   EXPECT_FALSE(cam.PickSquare(0, 0).OnBoard());
+}
+
+// The ray through the pointer meets the square the picture shows there: the
+// centres of squares near the sides of White's view, projected with the
+// game's camera onto screens of two shapes, are picked back.
+TEST(CameraPicking, TheRayFollowsTheScreensShape) {
+  Camera cam;
+  cam.SetViewWhite();
+  const Vector3 eye = cam.Eye(), at = eye + cam.ViewDirection();
+  for (float aspect : {16 / 9.0f, 4 / 3.0f}) {
+    const Matrix4 camera =
+        LookAtLH(eye, at, {0, 1, 0}) * PerspectiveFovLH(0.785398f, aspect, 0.1f, 1024.0f);
+    for (int column : {0, 1, 6, 7}) {
+      for (int row : {0, 3, 7}) {
+        const Vector4 c = TransformPoint({column + 0.5f, 0, row + 0.5f}, camera);
+        const float x = c.x / c.w, y = c.y / c.w;
+        if (std::fabs(x) > 1 || std::fabs(y) > 1) continue;  // off the screen
+        PickedSquare s = cam.PickSquare(x, y, aspect);
+        EXPECT_EQ(s.Column, column) << aspect << " " << column << "," << row;
+        EXPECT_EQ(s.Row, row) << aspect << " " << column << "," << row;
+      }
+    }
+  }
 }
 
 }  // namespace

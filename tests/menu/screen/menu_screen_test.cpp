@@ -17,17 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSize = 400;
 constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu;
 
 class MenuScreen : public MenuFolderTest {
 protected:
+    // A 16:9 window, the shape menus are laid out for.
     void SetUp() override {
         MenuFolderTest::SetUp();
+        Open(640, 360);
+    }
+    void Open(int width, int height) {
+        window_.reset();
         WindowOptions options;
         options.fullscreen = false;
-        options.width = kSize;
-        options.height = kSize;
+        options.width = width;
+        options.height = height;
         options.frameCap = false;
         window_ = OpenWindow(options);
     }
@@ -78,19 +82,35 @@ TEST_F(MenuScreen, WidgetsLandOnTheirRectangles) {
         for (int x = 4; x < 8; ++x) check.At(x, y) = kBlue;
     WriteBmpFile("check.bmp", check);
     host.settings["flag"] = -1;
-    auto menu = LoadMenu("cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
-                         "picture:.25,.25,.5,.5,red.bmp\n"
-                         "check:0,0,.1,.1,check.bmp,flag\n"
-                         "check:.9,.9,.1,.1,check.bmp,other\n");
+    // A red square picture in a rectangle twice as wide as high on the
+    // screen: it keeps its proportions, as large as fits, centred.
+    const std::string file = "cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
+                             "picture:.3125,.25,.375,.5,red.bmp\n"
+                             "check:0,0,.1,.1,check.bmp,flag\n"
+                             "check:.9,.9,.1,.1,check.bmp,other\n";
+    auto menu = LoadMenu(file);
     Image frame = Show(*menu);
-    ASSERT_EQ(frame.width, kSize);
+    ASSERT_EQ(frame.width, 640);
     EXPECT_EQ(At(frame, 0, 0), kRed);
-    EXPECT_EQ(At(frame, 0.45f, -0.45f), kRed);
-    EXPECT_NE(At(frame, 0.56f, 0), kRed);
+    EXPECT_EQ(At(frame, 0.26f, 0.45f), kRed);
+    EXPECT_NE(At(frame, 0.31f, 0), kRed);  // the rectangle's sides stay free
+    EXPECT_NE(At(frame, 0, 0.55f), kRed);
     EXPECT_EQ(At(frame, -0.9f, 0.9f), kBlue);   // ticked, top left
     EXPECT_EQ(At(frame, 0.9f, -0.9f), kGreen);  // unticked, bottom right
     // The brown background is missing here (no texture table): untextured white.
     EXPECT_EQ(At(frame, 0.7f, 0.7f), 0xFFFFFFFFu);
+
+    // A 4:3 window: the layout keeps its shape, fitted to the width; a
+    // menu that fills the screen fills the bars with its background.
+    Open(480, 360);
+    menu = LoadMenu(file);  // the pictures of the new window's device
+    frame = Show(*menu);
+    EXPECT_EQ(At(frame, 0, 0), kRed);
+    EXPECT_EQ(At(frame, -0.9f, 0.9f * 0.75f), kBlue);
+    EXPECT_EQ(At(frame, 0.9f, -0.9f * 0.75f), kGreen);
+    EXPECT_EQ(At(frame, -0.9f, 0.9f), 0xFFFFFFFFu);
+    EXPECT_EQ(At(frame, 0.26f * 0.75f, 0.45f * 0.75f), kRed);
+    EXPECT_NE(At(frame, 0.33f, 0), kRed);
 }
 
 TEST_F(MenuScreen, LitButtonAndFocusFrameShow) {

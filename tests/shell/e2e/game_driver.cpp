@@ -119,10 +119,11 @@ void GameDriver::MoveBy(int dx, int dy) {
 }
 
 bool GameDriver::PointerTo(float tx, float ty) {
-  // The pointer moves by device counts times the sensitivity; the X server
-  // may accelerate, so the log tells where it really is and the rest of the
-  // way is corrected.
-  const float units = 0.004f;
+  // The pointer moves by device counts times the sensitivity (across, less
+  // by the window's 1280/720: it moves as many pixels each way); the X
+  // server may accelerate, so the log tells where it really is and the rest
+  // of the way is corrected.
+  const float units = 0.004f, unitsAcross = units * 720 / 1280;
   // First the menu: it logs the pointer when it comes up (figures still
   // playing a move hold the keys back until they are done).
   bool shown = false;
@@ -139,7 +140,7 @@ bool GameDriver::PointerTo(float tx, float ty) {
     Sleep(0.25);
     if (!LastPointer(x, y)) continue;
     if (std::fabs(x - tx) < 0.006f && std::fabs(y - ty) < 0.006f) return true;
-    int dx = static_cast<int>(std::lround((tx - x) / units));
+    int dx = static_cast<int>(std::lround((tx - x) / unitsAcross));
     int dy = static_cast<int>(std::lround(-(ty - y) / units));
     if (dx == 0 && dy == 0) return true;
     MoveBy(dx, dy);

@@ -35,7 +35,8 @@ class GamePlay : public ::testing::Test {
     u = {u.x / ul, u.y / ul, u.z / ul};
     ViewVector w{x - view.ViewX, height - view.ViewY, z - view.ViewZ};
     float t = (w.x * dd.x + w.y * dd.y + w.z * dd.z) / (2.4f * 2.4f);
-    px = (w.x * r.x + w.y * r.y + w.z * r.z) / t;
+    // The game's window is 1280x720: a screen unit across is 16/9 as long.
+    px = (w.x * r.x + w.y * r.y + w.z * r.z) / t / (1280.0f / 720.0f);
     py = (w.x * u.x + w.y * u.y + w.z * u.z) / t;
   }
 

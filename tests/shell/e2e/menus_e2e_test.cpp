@@ -61,7 +61,9 @@ TEST(GameMenus, IntroductionMenusOptionsHelpEngineOptionsAndExit) {
   ASSERT_TRUE(game.ClickAt(options.x, options.y));
   game.Screenshot("options");
   int from = game.LogSize();
-  Point slider = FullScreen(.68f, .21f, .28f, .07f, .8f);
+  // Beyond the track's end (0.8 of the slider): the value is 1 wherever the
+  // pointer lands within the driver's reach.
+  Point slider = FullScreen(.68f, .21f, .28f, .07f, .85f);
   ASSERT_TRUE(game.ClickAt(slider.x, slider.y));
   EXPECT_GE(game.WaitForLog("SetSetting gamespeed=1", 5, from), 0);
   Point engineArrow = FullScreen(.36f, .375f, .28f, .11f, .95f, .25f);

@@ -1,5 +1,7 @@
 #include "platform/triangle_runs.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsTriangles(const GeometryDraw& d) {
@@ -26,43 +28,53 @@ void AppendIndices(const GeometryDraw& d, std::vector<uint32_t>& out) {
 TriangleRuns MergeTriangleRuns(const std::vector<GeometryDraw>& draws) {
   TriangleRuns result;
   result.runOfDraw.assign(draws.size(), -1);
-  // Candidate runs: the triangle draws between two changes of texture or
-  // format, or draws of anything else.
-  std::vector<int> members;
+  // The triangle draws between two draws of anything else, grouped by their
+  // texture: each group in the order its texture first appears, its draws in
+  // their order.
+  struct Group {
+    bool bound;  // false: before the first bind, the device's texture holds
+    const Texture* texture;
+    std::vector<int> members;
+  };
+  std::vector<Group> groups;
   auto close = [&] {
-    if (members.size() >= 2) {
+    for (const Group& g : groups) {
+      if (g.members.size() < 2) continue;
       TriangleRun run;
-      run.firstDraw = members.front();
-      run.lastDraw = members.back();
+      run.firstDraw = g.members.front();
+      run.lastDraw = g.members.back();
       run.firstIndex = result.indices.size();
-      for (int i : members) {
+      for (int i : g.members) {
         AppendIndices(draws[i], result.indices);
         result.runOfDraw[i] = static_cast<int>(result.runs.size());
       }
       run.indexCount = static_cast<int>(result.indices.size() - run.firstIndex);
       result.runs.push_back(run);
     }
-    members.clear();
+    groups.clear();
   };
+  bool bound = false;
   const Texture* texture = nullptr;
-  bool textureKnown = false;  // before the first bind the device's texture holds
   for (size_t i = 0; i < draws.size(); ++i) {
     const GeometryDraw& d = draws[i];
     if (d.format != VertexFormat::Textured) {
       close();
       continue;
     }
-    if (d.setsTexture && !(textureKnown && d.texture.get() == texture)) {
-      close();
+    if (d.setsTexture) {
+      bound = true;
       texture = d.texture.get();
-      textureKnown = true;
     }
     if (d.primitiveCount <= 0) continue;
     if (!IsTriangles(d)) {
       close();
       continue;
     }
-    members.push_back(static_cast<int>(i));
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+      return g.bound == bound && g.texture == texture;
+    });
+    if (group == groups.end()) group = groups.insert(groups.end(), Group{bound, texture, {}});
+    group->members.push_back(static_cast<int>(i));
   }
   close();
   return result;

@@ -2,12 +2,15 @@
 
 #include <chrono>
 #include <ctime>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include "platform/device.h"
 #include "platform/process_memory.h"
+#include "platform/screenshot.h"
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
 
@@ -62,9 +65,34 @@ void PrintFrames(std::ostream& out, const char* run, const FrameCount& c) {
       << c.putBack << " put back from the kept picture\n";
 }
 
+// With ZORVANE_BENCH_SHOTS naming a folder, the bench saves a picture of
+// each run it measures there (bench-at-rest.png, bench-camera-turning.png,
+// bench-capture-scene.png): the same frames every time, to compare the
+// pictures of two builds.
+class BenchShots {
+ public:
+  explicit BenchShots(Form1& form) {
+    if (const char* folder = std::getenv("ZORVANE_BENCH_SHOTS")) folder_ = folder;
+    if (folder_.empty()) return;
+    form.FrameDrawn = [this](int) {
+      if (pending_.empty()) return;
+      SaveScreenshot(TheDevice(), folder_ + "/bench-" + pending_ + ".png");
+      pending_.clear();
+    };
+  }
+  // The next frame drawn is saved under `name`.
+  void Next(const std::string& name) {
+    if (!folder_.empty()) pending_ = name;
+  }
+
+ private:
+  std::string folder_, pending_;
+};
+
 }  // namespace
 
-void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds) {
+void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds,
+                const std::function<void(int)>& beforePass) {
   const int16_t side = form.Game.SideToMove();
   form.Cursor.X = static_cast<int16_t>(m.fx);
   form.Cursor.Y = static_cast<int16_t>(m.fy);
@@ -79,6 +107,7 @@ void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds
   Clock::time_point start = Clock::now();
   passes = 0;
   while (form.AnyFigureBusy() && passes < 100000) {
+    if (beforePass) beforePass(passes);
     form.Pass();
     ++passes;
   }
@@ -98,7 +127,9 @@ int RunGameBench(std::ostream& out) {
     form.ExecuteCommand("GameMode SetViewWhite");
     form.View.MouseCamera = false;
     form.Figures.Random.seed(20261212);
+    BenchShots shots(form);
     for (int i = 0; i < 30; ++i) form.Pass();  // warm up: every figure built once
+    shots.Next("at-rest");
     const int restFrames = 300;
     Clock::time_point start = Clock::now();
     std::clock_t processorStart = std::clock();
@@ -118,6 +149,7 @@ int RunGameBench(std::ostream& out) {
     const FrameCount turningCount = CountFrames([&] {
       for (int i = 0; i < turningFrames; ++i) {
         form.View.ViewAlpha = (i % 2) ? 0.1f : -0.1f;
+        if (i == 1) shots.Next("camera-turning");
         form.Pass();
       }
       return turningFrames;
@@ -137,7 +169,9 @@ int RunGameBench(std::ostream& out) {
       int passes = 0;
       double seconds = 0;
       const FrameCount count = CountFrames([&] {
-        PlayAndRun(form, m, passes, seconds);
+        PlayAndRun(form, m, passes, seconds, [&](int pass) {
+          if (m.measured && pass == 100) shots.Next("capture-scene");  // the first blow
+        });
         return passes;
       });
       if (m.measured) {

@@ -14,6 +14,7 @@
 //   peak memory: M MB
 // and returns the process status.
 
+#include <functional>
 #include <iosfwd>
 
 class Form1;
@@ -30,4 +31,6 @@ struct ScriptedMove {
 // figures are at rest; returns the passes and their seconds. A move the
 // rules refuse throws std::runtime_error naming it: the figures would stand
 // still and the benchmark would measure nothing (and exit with status 1).
-void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds);
+// `beforePass`, when given, is told the number of each pass before it runs.
+void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds,
+                const std::function<void(int)>& beforePass = {});

@@ -77,4 +77,31 @@ TEST_F(TriangleRunsTest, AnotherTextureOrLinesEndARunAndLoneDrawsStayAlone) {
   EXPECT_EQ(r.indices, (std::vector<uint32_t>{4, 5, 6, 6, 5, 7, 8, 9, 10}));
 }
 
+// Textures that alternate within a batch: each texture's draws become one
+// run, drawn where its first draw stands, so the device changes texture
+// once per texture instead of once per draw.
+TEST_F(TriangleRunsTest, AlternatingTexturesAreGroupedByTexture) {
+  const std::vector<GeometryDraw> draws = {
+      Triangles(PrimitiveType::TriangleList, 20, 1),  // the device's texture
+      Bind(skin),
+      Triangles(PrimitiveType::TriangleStrip, 0, 2),
+      Bind(cloth),
+      Triangles(PrimitiveType::TriangleStrip, 4, 1),
+      Triangles(PrimitiveType::TriangleList, 7, 1),
+      Bind(skin),
+      Triangles(PrimitiveType::TriangleList, 10, 1),
+      Bind(cloth),
+      Triangles(PrimitiveType::TriangleList, 13, 1),
+  };
+  TriangleRuns r = MergeTriangleRuns(draws);
+  ASSERT_EQ(r.runs.size(), 2u);
+  EXPECT_EQ(r.runOfDraw, (std::vector<int>{-1, -1, 0, -1, 1, 1, -1, 0, -1, 1}));
+  EXPECT_EQ(r.runs[0].firstDraw, 2);
+  EXPECT_EQ(r.runs[0].lastDraw, 7);
+  EXPECT_EQ(r.runs[1].firstDraw, 4);
+  EXPECT_EQ(r.runs[1].lastDraw, 9);
+  EXPECT_EQ(r.indices, (std::vector<uint32_t>{0, 1, 2, 2, 1, 3, 10, 11, 12,  // skin
+                                              4, 5, 6, 7, 8, 9, 13, 14, 15}));
+}
+
 }  // namespace

@@ -25,7 +25,7 @@ void AppendIndices(const GeometryDraw& d, std::vector<uint32_t>& out) {
 
 }  // namespace
 
-TriangleRuns MergeTriangleRuns(const std::vector<GeometryDraw>& draws) {
+TriangleRuns MergeTriangleRuns(const std::vector<GeometryDraw>& draws, bool byTexture) {
   TriangleRuns result;
   result.runOfDraw.assign(draws.size(), -1);
   // The triangle draws between two draws of anything else, grouped by their
@@ -62,6 +62,7 @@ TriangleRuns MergeTriangleRuns(const std::vector<GeometryDraw>& draws) {
       continue;
     }
     if (d.setsTexture) {
+      if (!byTexture && !(bound && d.texture.get() == texture)) close();
       bound = true;
       texture = d.texture.get();
     }

@@ -31,4 +31,6 @@ struct TriangleRuns {
   std::vector<int> runOfDraw;     // per draw: its run, or -1 when it is drawn alone
 };
 
-TriangleRuns MergeTriangleRuns(const std::vector<GeometryDraw>& draws);
+// With `byTexture` false, only draws that follow each other under one
+// texture are merged, all in their order (the plain way, for comparisons).
+TriangleRuns MergeTriangleRuns(const std::vector<GeometryDraw>& draws, bool byTexture = true);

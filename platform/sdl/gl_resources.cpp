@@ -1,5 +1,6 @@
 #include "platform/sdl/gl_resources.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -10,6 +11,11 @@ const Image& TopLevel(const std::vector<Image>& mipChain, const std::string& nam
 }
 
 }  // namespace
+
+bool PlainRendering() {
+  static const bool plain = std::getenv("ZORVANE_PLAIN_RENDERING") != nullptr;
+  return plain;
+}
 
 GlTexture::GlTexture(const std::string& name, const std::vector<Image>& mipChain, AliveFlag alive)
     : Texture(name, TopLevel(mipChain, name).width, mipChain.front().height),
@@ -34,7 +40,7 @@ GlTexture::~GlTexture() {
 
 GlGeometry::GlGeometry(uint64_t deviceId, const GeometryBatch& batch, AliveFlag alive)
     : StaticGeometry(deviceId, batch.draws),
-      runs_(MergeTriangleRuns(batch.draws)),
+      runs_(MergeTriangleRuns(batch.draws, !PlainRendering())),
       alive_(std::move(alive)) {
   const size_t texturedBytes = batch.textured.size() * sizeof(TexturedVertex);
   coloredOffset_ = (texturedBytes + 15) / 16 * 16;

@@ -15,6 +15,11 @@
 
 using AliveFlag = std::shared_ptr<bool>;
 
+// With ZORVANE_PLAIN_RENDERING set, the device draws the plain way, as
+// before it was made faster (each part in its order, every frame drawn in
+// full): the same picture, to compare the faster ways with.
+bool PlainRendering();
+
 // A texture from a full mip chain: wrap addressing and trilinear filtering
 // (bilinear within a level, blended between the two nearest levels).
 // Throws std::invalid_argument for an empty chain. Leaves it bound.

@@ -98,14 +98,7 @@ void RequireGl33() {
 class SdlWindow : public Window {
  public:
   explicit SdlWindow(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-      SdlFail("no display to show the game on");
-    try {
-      RequireVisibleDisplay();
-    } catch (...) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-      throw;
-    }
+    StartVideo();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -172,6 +165,26 @@ class SdlWindow : public Window {
     });
     SetDevice(device_.get());
     mouse_.SetFocus(true);
+  }
+
+  // SDL's video with a window system behind it. An X server that has just
+  // lost its last client resets and refuses connections for a moment, so a
+  // display that is set is tried again for a second before giving up.
+  static void StartVideo() {
+    const auto giveUp = Clock::now() + std::chrono::seconds(1);
+    for (;;) {
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        SdlFail("no display to show the game on");
+      try {
+        RequireVisibleDisplay();
+        return;
+      } catch (...) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display || Clock::now() > giveUp) throw;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
 
   ~SdlWindow() override {

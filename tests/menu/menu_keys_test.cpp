@@ -195,7 +195,8 @@ TEST_F(MenuKeys, LitButtonUnderThePointerAndAFrameRoundTheFocus) {
                                         "slider.bmp", "focus.bmp", "focus.bmp", "focus.bmp",
                                         "focus.bmp"}));
     // The frame lies along the inside of the slider's box (the lower half of
-    // the screen, 1/16 world unit a screen unit), in front of its face.
+    // the screen, 1/16 world unit a screen unit up, 16/9 of that across on
+    // the null device's 1280x720 picture), in front of its face.
     const auto& items = menu->Geometry().TexturedItems();
     float left = 1, right = -1, top = -1, bottom = 1;
     for (std::size_t k = 6; k < items.size(); ++k)
@@ -204,8 +205,8 @@ TEST_F(MenuKeys, LitButtonUnderThePointerAndAFrameRoundTheFocus) {
             top = std::max(top, v.y), bottom = std::min(bottom, v.y);
             EXPECT_LT(v.z, items[3].Strip[0].z);
         }
-    EXPECT_NEAR(left, -0.0625f, 1e-6);
-    EXPECT_NEAR(right, 0.0625f, 1e-6);
+    EXPECT_NEAR(left, -0.0625f * 1280 / 720, 1e-6);
+    EXPECT_NEAR(right, 0.0625f * 1280 / 720, 1e-6);
     EXPECT_NEAR(top, 0, 1e-6);
     EXPECT_NEAR(bottom, -0.0625f, 1e-6);
 

@@ -9,14 +9,14 @@ void BoardFigures::Reset() {
   Records.MarkAllForRebuild();
 }
 
-void BoardFigures::StartMove(const zv::SquareTable& b, const PlayedMove& move) {
-  const int16_t fx = move.FromX, fy = move.FromY, tx = move.ToX, ty = move.ToY;
-  const int16_t moveVal = move.MoveVal;
+void BoardFigures::StartMove(const zv::SquareTable& b, const zv::PlayedMove& move) {
+  const int16_t fx = move.move.x, fy = move.move.y, tx = move.move.zx, ty = move.move.zy;
+  const int16_t moveVal = move.MoveVal();
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y) Records.At(x, y).Ready = false;
   // The move's variant number, uniform in 0..31999.
   const int16_t number = static_cast<int16_t>(std::uniform_int_distribution<int>(0, 31999)(Random));
-  const std::vector<int16_t>& changed = move.Changed;
+  const std::vector<int16_t> changed = move.Changed();
   for (std::size_t i = 0; i + 1 < changed.size(); i += 2) {
     int16_t x = changed[i], y = changed[i + 1];
     if (!zv::OnBoard(x, y)) continue;

@@ -22,7 +22,7 @@ class BoardFigures {
   // Starts the scene of a move on the position before it: the mover, its
   // victim, or king and rook, each get their script; one variant number,
   // drawn at random, for all of them.
-  void StartMove(const zv::SquareTable& before, const PlayedMove& move);
+  void StartMove(const zv::SquareTable& before, const zv::PlayedMove& move);
 
   // True while a figure on an occupied square of the position is not at rest.
   bool AnyBusy(const zv::SquareTable& shown) const;

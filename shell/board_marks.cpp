@@ -85,10 +85,10 @@ const DrawFieldCollection& BoardMarks::Coordinates() {
 DrawFieldCollection BoardMarks::StateMarks(const GameSession& game) {
   DrawFieldCollection marks;
   if (!game.Moves().empty()) {
-    const PlayedMove& last = game.Moves().back();
+    const zv::Move& last = game.Moves().back().move;
     const TextureRef picture = Picture("mark_move.bmp");
-    AddTile(marks, last.FromX, last.FromY, 0.03f, 0.004f, picture);
-    AddTile(marks, last.ToX, last.ToY, 0.03f, 0.004f, picture);
+    AddTile(marks, last.x, last.y, 0.03f, 0.004f, picture);
+    AddTile(marks, last.zx, last.zy, 0.03f, 0.004f, picture);
   }
   const BoardSquare king = game.KingInCheck();
   if (king.X >= 0) AddTile(marks, king.X, king.Y, 0.0f, 0.006f, Picture("mark_check.bmp"));

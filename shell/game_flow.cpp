@@ -8,7 +8,7 @@
 #include "text/line_io.h"
 
 void Form1::ResetGame() {
-  Game.NewGame();
+  Game.NewGame(Rules == 1 ? zv::RuleSet::Standard : zv::RuleSet::Own);
   Figures.Reset();
   Cursor.HasSelection = false;
 }

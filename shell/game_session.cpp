@@ -1,58 +1,81 @@
 #include "shell/game_session.h"
 
-void GameSession::NewGame() {
-  // A fresh referee: the end flags of a finished game must not stay.
-  referee_ = zv::Referee();
-  referee_.ResetField();
+void GameSession::NewGame() { NewGame(record_.Rules()); }
+
+void GameSession::NewGame(zv::RuleSet rules) {
+  record_.NewGame(rules);
   ShowPlayed();
-  sideToMove_ = zv::kWhite;
-  moves_.clear();
+}
+
+void GameSession::LoadGame(const zv::GameRecord& game) {
+  record_ = game;
+  ShowPlayed();
 }
 
 bool GameSession::IsPieceToMove(int x, int y) const {
   const int16_t piece = ShownPiece(x, y);
-  return piece != 0 && zv::SignOf(piece) == sideToMove_;
+  return piece != 0 && zv::SignOf(piece) == SideToMove();
 }
 
-void GameSession::RefereeOnShown() { referee_.GetField(shown_, shownCastling_, shownEnPassant_); }
-
-bool GameSession::Allows(int16_t fx, int16_t fy, int16_t tx, int16_t ty) {
-  return referee_.Erlaubt(fx, fy, tx, ty);
+bool GameSession::Allows(int16_t fx, int16_t fy, int16_t tx, int16_t ty, int16_t promotion) const {
+  // A piece of the other side is refused here: the record would take its
+  // move as a move of the side to move's turn.
+  if (!zv::OnBoard(fx, fy) || zv::SignOf(record_.Current().At(fx, fy)) != SideToMove()) return false;
+  return !record_.IsOver() && record_.IsLegal(fx, fy, tx, ty, promotion);
 }
 
-PlayedMove GameSession::Play(int16_t fx, int16_t fy, int16_t tx, int16_t ty) {
-  PlayedMove move;
-  move.FromX = fx;
-  move.FromY = fy;
-  move.ToX = tx;
-  move.ToY = ty;
-  referee_.DoMove(fx, fy, tx, ty, move.Changed, move.MoveVal);
-  sideToMove_ = static_cast<int16_t>(-sideToMove_);
-  moves_.push_back(move);
-  return move;
+bool GameSession::Play(int16_t fx, int16_t fy, int16_t tx, int16_t ty, int16_t promotion) {
+  if (!Allows(fx, fy, tx, ty, promotion)) return false;
+  if (!record_.Play(fx, fy, tx, ty, promotion)) return false;
+  sceneOpen_ = true;
+  return true;
 }
 
-void GameSession::ShowPlayed() { referee_.SendField(shown_, shownCastling_, shownEnPassant_); }
+void GameSession::ShowPlayed() {
+  record_.SendField(shown_, shownCastling_, shownEnPassant_);
+  sceneOpen_ = false;
+}
+
+bool GameSession::Undo() {
+  if (!record_.Undo()) return false;
+  ShowPlayed();
+  return true;
+}
+
+bool GameSession::Redo() {
+  if (!record_.Redo()) return false;
+  sceneOpen_ = true;
+  return true;
+}
+
+bool GameSession::GoToPly(int ply) {
+  if (!record_.GoToPly(ply)) return false;
+  ShowPlayed();
+  return true;
+}
 
 BoardSquare GameSession::KingInCheck() const {
-  zv::ChessBoard board;
-  BoardSquare king;
-  for (int16_t x = 0; x < 8; ++x)
-    for (int16_t y = 0; y < 8; ++y) {
-      board(x, y) = shown_[x][y];
-      if (shown_[x][y] == zv::kKing * sideToMove_) king = {x, y};
-    }
-  if (king.X < 0 || !zv::IsAttacked(board, king.X, king.Y, -sideToMove_)) return {};
-  return king;
+  const zv::Position shown =
+      zv::Position::FromTables(shown_, shownCastling_, shownEnPassant_, SideToMove());
+  int x = 0, y = 0;
+  if (!shown.KingSquare(SideToMove(), x, y) || !shown.InCheck()) return {};
+  return {static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
 std::vector<BoardSquare> GameSession::Targets(int16_t x, int16_t y) const {
   std::vector<BoardSquare> targets;
-  if (ShownPiece(x, y) == 0) return targets;
-  zv::Referee judge;  // a copy on the shown position: the game's referee stays as it is
-  judge.GetField(shown_, shownCastling_, shownEnPassant_);
-  for (int16_t tx = 0; tx < 8; ++tx)
-    for (int16_t ty = 0; ty < 8; ++ty)
-      if (judge.Erlaubt(x, y, tx, ty)) targets.push_back({tx, ty});
+  const int16_t piece = ShownPiece(x, y);
+  if (piece == 0) return targets;
+  // The shown position with the piece's side to move: the marks show where
+  // it may go on what the player sees.
+  const zv::Position shown =
+      zv::Position::FromTables(shown_, shownCastling_, shownEnPassant_, zv::SignOf(piece));
+  zv::MoveList moves;
+  shown.LegalMoves(record_.Rules(), moves);
+  for (const zv::Move& m : moves)
+    if (m.x == x && m.y == y) {
+      const BoardSquare target{m.zx, m.zy};
+      if (targets.empty() || !(targets.back() == target)) targets.push_back(target);
+    }
   return targets;
 }

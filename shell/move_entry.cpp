@@ -35,7 +35,6 @@ void Form1::EnterOnBoard() {
       // Another piece of the side to move: it becomes the selection.
       c.SelectedX = c.X;
       c.SelectedY = c.Y;
-      Game.RefereeOnShown();
       return;
     } else if (!sameSquare && !engineMove) {
       // A square the piece cannot go to: a short sound, the selection stays.
@@ -47,15 +46,14 @@ void Form1::EnterOnBoard() {
     c.HasSelection = true;
     c.SelectedX = c.X;
     c.SelectedY = c.Y;
-    Game.RefereeOnShown();
   }
 }
 
 void Form1::PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty) {
   const zv::SquareTable before = Game.Shown();  // the scene starts from it
-  const PlayedMove move = Game.Play(fx, fy, tx, ty);
+  if (!Game.Play(fx, fy, tx, ty)) return;
   Log("Move " + SquareName(fx, fy) + SquareName(tx, ty));
-  Figures.StartMove(before, move);
+  Figures.StartMove(before, Game.Moves().back());
 }
 
 void Form1::RefuseMove() {

@@ -10,6 +10,8 @@ const std::string& TypePattern(int figur) {
   return kPatterns[figur >= 1 && figur <= 6 ? figur : 0];
 }
 
+float Stature(int figur) { return figur == 6 ? 1.07f : 1.0f; }
+
 void ArmyObject::GameType(const std::string& Wert) {
   data_.Clear();
   gameType_ = Wert;

@@ -18,6 +18,11 @@ namespace zv {
 // front, "1" light blue, "2" yellow, blank none.
 const std::string& TypePattern(int figur);
 
+// How tall a piece type 1..6 stands against the others: the king a little
+// taller, everyone else 1. The figure is built at its usual size and then
+// grown about its base point.
+float Stature(int figur);
+
 // Which figure a keyframe is drawn as: the piece type 1..6 chooses the
 // shoulder insignia, the side the colours (White light, Black dark).
 struct FigureKind {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "render/arc_tube.h"
+#include "render/figure_strips.h"
 #include "render/figure_weapons.h"
 #include "render/tube.h"
 #include "render/vectors.h"
@@ -45,9 +45,13 @@ void AddHandItem(DrawFieldCollection& out, const HandPose& h, int n, bool drawn,
       AddAxe(out, grip - 0.15f * along, along, h.Normal);
       break;
     case 6:
-    case 14:
-      AddSpear(out, grip - 0.4f * h.Axis2, 1.4f * h.Axis2, t.Hblau, 0.004f);
+    case 14: {
+      // A shaft thick enough to read on the board, and a leaf-shaped point.
+      const Vector3 foot = grip - 0.4f * h.Axis2, v = 1.4f * h.Axis2;
+      AddSpear(out, foot, v, t.Braun, 0.012f);
+      AddSpike(out, foot + 0.86f * v, foot + v, 0.03f, false, {}, 0);
       break;
+    }
     case 7:
     case 15:
       AddMace(out, grip - 0.1f * along, along);
@@ -110,16 +114,56 @@ void AddShoulderGuards(DrawFieldCollection& out, const PoseSkeleton& s, const Bo
     const Vector3 out_ = side * ScaledToLength(j.Shoulder, 1);
     const Vector3 cap = j.NeckPoint + 0.32f * 0.5f * out_ + 0.045f * up;
     const Vector3 centre = j.NeckPoint + 0.17f * out_;
-    // Two grey rings arch over the shoulder, with a cap between them.
+    // Two grey rings arch over the shoulder, with a cap between them; six
+    // steps make a smooth half ring at this size.
     for (float f : {-0.045f, 0.045f}) {
       const Vector3 c = centre + f * s.ChestForward;
-      AddArcTube(out, c, c, 0.06f, 0.01f, 0.01f, up, out_, 5, 5, 24, 0.5f, t.Grau);
+      AddArcSweep(out, c, out_, up, 0.06f, std::numbers::pi_v<float>, 6, 0.01f, 5, t.Grau);
     }
     AddTube(out, cap, 0.045f, cap + 0.07f * out_, 0.045f, t.Grau, 6, 6);
   }
 }
 
+void AddHeadgear(DrawFieldCollection& out, const HeadFrame& head, Headgear g,
+                 const FigureTextures& t) {
+  switch (g) {
+    case Headgear::Crown:
+      AddCrown(out, head, t.Gold, t.Rot);
+      break;
+    case Headgear::Diadem:
+      AddDiadem(out, head, t.Gold, t.Rot, t.Hblau);
+      break;
+    case Headgear::Mitre:
+      AddMitre(out, head, t.Cloth, t.Gold);
+      break;
+    case Headgear::CrestedHelmet:
+      AddCrestedHelmet(out, head, t.Metal, t.Rot);
+      break;
+    case Headgear::HeavyHelmet:
+      AddHeavyHelmet(out, head, t.Metal, t.Schwarz);
+      break;
+    case Headgear::None:
+      break;
+  }
+}
+
+// Strapped to the left forearm, facing out to the left and forward.
+void AddArmShield(DrawFieldCollection& out, const PoseSkeleton& s, const FigureTextures& t) {
+  const Vector3 left = -1.0f * ScaledToLength(s.ChestSide, 1);
+  const Vector3 centre = s.LeftHand.Point + 0.12f * s.Spine + 0.06f * left;
+  AddShield(out, centre, left + 0.8f * s.ChestForward, 0.2f, t.Cloth, t.Metal);
+}
+
 }  // namespace
+
+Headgear HeadgearOf(int Equipment) {
+  const int n = (Equipment / kHeadgearUnit) & 7;
+  return n <= 5 ? static_cast<Headgear>(n) : Headgear::None;
+}
+
+bool CoversTheHead(Headgear g) {
+  return g == Headgear::Mitre || g == Headgear::CrestedHelmet || g == Headgear::HeavyHelmet;
+}
 
 int HandItem(int Equipment, Hand hand) {
   const int n = hand == Hand::Right ? (Equipment & 15) : ((Equipment / 16) & 15);
@@ -128,7 +172,7 @@ int HandItem(int Equipment, Hand hand) {
 }
 
 void AddCarriedItems(DrawFieldCollection& out, const PoseSkeleton& s, const BodyJoints& j,
-                     int Equipment, const FigureTextures& t) {
+                     const HeadFrame& head, int Equipment, const FigureTextures& t) {
   AddHandItem(out, s.RightHand, HandItem(Equipment, Hand::Right), Equipment & 32768,
               Equipment & 65536, t);
   AddHandItem(out, s.LeftHand, HandItem(Equipment, Hand::Left), Equipment & 131072,
@@ -140,6 +184,8 @@ void AddCarriedItems(DrawFieldCollection& out, const PoseSkeleton& s, const Body
   if (Equipment & 4096) AddBackSword(out, s, j, 1, t);
   if (Equipment & 8192) AddQuiver(out, s, j, t);
   if (Equipment & 16384) AddShoulderGuards(out, s, j, t);
+  if (Equipment & kShield) AddArmShield(out, s, t);
+  AddHeadgear(out, head, HeadgearOf(Equipment), t);
 }
 
 }  // namespace zv

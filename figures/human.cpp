@@ -20,10 +20,10 @@ DrawFieldCollection FHuman::DrawBody(float X, float Y, float Z, float VX, float 
 }
 
 void FHuman::BuildBody(DrawFieldCollection& out, const PoseSkeleton& s, const BodyJoints& j,
-                       const std::string& typePattern, const FigureTextures& t) const {
+                       const std::string& typePattern, const FigureTextures& t, bool hair) const {
   AddPosedHand(out, s.LeftHand, -1, t.Haut);
   AddPosedHand(out, s.RightHand, 1, t.Haut);
-  AddHumanHead(out, j.HeadPoint, s.HeadDirection, s.HeadUp, t);
+  AddHumanHead(out, j.HeadPoint, s.HeadDirection, s.HeadUp, t, hair);
   AddHumanNeck(out, j, s.ChestForward, t);
   AddBody(out, s.Pelvis, s.PelvisForward, j.NeckPoint, s.ChestForward, t.Cloth, false);
   AddLeg(out, j.RightHip, s.RightFoot, s.RightLegForward, 0.4f, 0.45f, 1, t.Cloth, t.Cloth, t.Haut);
@@ -41,8 +41,10 @@ void FHuman::DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector
   const PoseSkeleton s = ReadSkeleton(values, frame);
   const BodyJoints j = ComputeJoints(s);
   const FigureTextures t = FigureTextures::FromTable(kind.White);
-  BuildBody(out, s, j, TypePattern(kind.Figur), t);
-  AddCarriedItems(out, s, j, Equipment, t);
+  const size_t first = out.TexturedItems().size();
+  BuildBody(out, s, j, TypePattern(kind.Figur), t, !CoversTheHead(HeadgearOf(Equipment)));
+  AddCarriedItems(out, s, j, HumanHeadFrame(j.HeadPoint, s.HeadDirection, s.HeadUp), Equipment, t);
+  if (Stature(kind.Figur) != 1) out.ScaleFrom(first, frame.B, Stature(kind.Figur));
 }
 
 }  // namespace zv

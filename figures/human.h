@@ -5,6 +5,7 @@
 #include "figures/army_object.h"
 #include "figures/figure_textures.h"
 #include "figures/pose_skeleton.h"
+#include "render/figure_headgear.h"
 
 namespace zv {
 
@@ -20,9 +21,10 @@ public:
   void DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
                 const FigureKind& kind, DrawFieldCollection& out) const override;
 
-  // The body of a skeleton without carried items.
+  // The body of a skeleton without carried items; `hair` false leaves the
+  // hair off a head whose headgear covers it.
   void BuildBody(DrawFieldCollection& out, const PoseSkeleton& s, const BodyJoints& j,
-                 const std::string& typePattern, const FigureTextures& t) const;
+                 const std::string& typePattern, const FigureTextures& t, bool hair = true) const;
 
 protected:
   int MinimumPoseValues() const override { return kPoseValues; }
@@ -30,7 +32,9 @@ protected:
 
 // Parts of the Human figure (human_parts.cpp).
 void AddHumanHead(DrawFieldCollection& out, const Vector3& H, const Vector3& headDirection,
-                  const Vector3& headUp, const FigureTextures& t);
+                  const Vector3& headUp, const FigureTextures& t, bool hair = true);
+// Where headgear sits on the Human head: around the hair, at its widest.
+HeadFrame HumanHeadFrame(const Vector3& H, const Vector3& headDirection, const Vector3& headUp);
 void AddHumanNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,
                   const FigureTextures& t);
 void AddHumanInsignia(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,

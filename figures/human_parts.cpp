@@ -4,6 +4,7 @@
 #include "figures/human.h"
 #include "render/figure_limbs.h"
 #include "render/flat_shapes.h"
+#include "render/figure_strips.h"
 #include "render/round_shapes.h"
 #include "render/tube.h"
 #include "render/vectors.h"
@@ -11,19 +12,34 @@
 namespace zv {
 
 void AddHumanHead(DrawFieldCollection& out, const Vector3& H, const Vector3& headDirection,
-                  const Vector3& headUp, const FigureTextures& t) {
+                  const Vector3& headUp, const FigureTextures& t, bool hair) {
   const Vector3 D = ScaledToLength(headDirection, 0.1f);  // forward
   const Vector3 u = ScaledToLength(headUp, 0.08f);        // up
   const Vector3 S = ScaledToLength(CrossProduct(D, u), 0.08f);
-  AddEllipsoid(out, H + 0.3f * D + 0.5f * u, 2.2f * u, D, S, t.Haut, 6, 4);                 // face
-  AddEllipsoid(out, H + 0.3f * D + 1.3f * u, 1.4f * u, 0.95f * D, 0.95f * S, t.Hair, 6, 8);  // hair
+  AddEllipsoidStrip(out, H + 0.3f * D + 0.5f * u, 2.2f * u, D, S, t.Haut, 6, 4);  // face
+  if (hair) AddEllipsoidStrip(out, H + 0.3f * D + 1.3f * u, 1.4f * u, 0.95f * D, 0.95f * S, t.Hair, 6, 8);
+  // Eyes a pixel or two wide on the board: two bands make them as round as
+  // four would.
   for (float k : {-0.4f, 0.4f}) {
-    AddSphere(out, H + 1.05f * D + 0.8f * u + k * S, 0.015f, t.Haut, 6, 4);   // lid
-    AddSphere(out, H + 1.05f * D + 0.7f * u + k * S, 0.015f, t.Weiss, 6, 4);  // eyeball
+    AddSphereStrip(out, H + 1.05f * D + 0.8f * u + k * S, 0.015f, t.Haut, 6, 2);   // lid
+    AddSphereStrip(out, H + 1.05f * D + 0.7f * u + k * S, 0.015f, t.Weiss, 6, 2);  // eyeball
   }
   const Vector3 mouth = H + 0.85f * D;
   AddTube(out, mouth, 0.04f, mouth - u / 20, 0.04f, t.Schwarz, 8, 8);
   AddTube(out, H + 1.25f * D + 0.2f * u, 0.008f, H + 1.15f * D + 0.7f * u, 0.005f, t.Haut, 6, 6);
+}
+
+HeadFrame HumanHeadFrame(const Vector3& H, const Vector3& headDirection, const Vector3& headUp) {
+  HeadFrame f;
+  f.Forward = ScaledToLength(headDirection, 1);
+  f.Up = ScaledToLength(headUp, 1);
+  f.Side = CrossProduct(f.Forward, f.Up);
+  // The hair's centre: 0.03 forward of and 0.104 above the head point.
+  f.Brow = H + 0.03f * f.Forward + 0.104f * f.Up;
+  f.HalfWidth = 0.08f;
+  f.HalfLength = 0.1f;
+  f.Top = 0.112f;
+  return f;
 }
 
 void AddHumanNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,

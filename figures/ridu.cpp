@@ -30,9 +30,9 @@ TailValues ReadTailValues(const float* v, int count, const FigureFrame& frame) {
 
 void FRidu::BuildBody(DrawFieldCollection& out, const PoseSkeleton& s, const BodyJoints& j,
                       const std::string& typePattern, const std::vector<Vector3>& tail,
-                      const FigureTextures& t) const {
+                      const FigureTextures& t, bool headSpikes) const {
   const TextureRef& skin = t.Scales;
-  AddRiduHead(out, j.HeadPoint, s.HeadDirection, s.HeadUp, t);
+  AddRiduHead(out, j.HeadPoint, s.HeadDirection, s.HeadUp, t, headSpikes);
   AddRiduNeck(out, j, s.ChestForward, t);
   AddBody(out, s.Pelvis, s.PelvisForward, j.NeckPoint, s.ChestForward, skin, true);
   AddLeg(out, j.RightHip, s.RightFoot, s.RightLegForward, 0.42f, 0.48f, 1, skin, skin, skin);
@@ -52,11 +52,14 @@ void FRidu::DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3
   const BodyJoints j = ComputeJoints(s);
   const TailValues tail = ReadTailValues(values, count, frame);
   const FigureTextures t = FigureTextures::FromTable(kind.White);
-  BuildBody(out, s, j, TypePattern(kind.Figur), tail.Points, t);
+  const size_t first = out.TexturedItems().size();
+  BuildBody(out, s, j, TypePattern(kind.Figur), tail.Points, t,
+            !CoversTheHead(HeadgearOf(Equipment)));
   for (const TailValues::Box& box : tail.Boxes)
     for (int k = 0; k < 3; ++k)
       AddBox(out, box.Q + float(k) * box.E2, box.E1, box.E2, box.E3, t.Braun, 0);
-  AddCarriedItems(out, s, j, Equipment, t);
+  AddCarriedItems(out, s, j, RiduHeadFrame(j.HeadPoint, s.HeadDirection, s.HeadUp), Equipment, t);
+  if (Stature(kind.Figur) != 1) out.ScaleFrom(first, frame.B, Stature(kind.Figur));
 }
 
 }  // namespace zv

@@ -12,6 +12,7 @@
 #include "figures/army_object.h"
 #include "figures/figure_textures.h"
 #include "figures/pose_skeleton.h"
+#include "render/figure_headgear.h"
 
 namespace zv {
 
@@ -30,10 +31,11 @@ public:
   void DrawPose(int32_t index, int Equipment, Vector3 B, Vector3 D, Vector3 U,
                 const FigureKind& kind, DrawFieldCollection& out) const override;
 
-  // The body of a skeleton without carried items, with its tail.
+  // The body of a skeleton without carried items, with its tail;
+  // `headSpikes` false leaves the spikes off a head whose headgear covers it.
   void BuildBody(DrawFieldCollection& out, const PoseSkeleton& s, const BodyJoints& j,
                  const std::string& typePattern, const std::vector<Vector3>& tail,
-                 const FigureTextures& t) const;
+                 const FigureTextures& t, bool headSpikes = true) const;
 
 protected:
   int MinimumPoseValues() const override { return kPoseValues; }
@@ -41,7 +43,10 @@ protected:
 
 // Parts of the Ridu figure (ridu_parts.cpp).
 void AddRiduHead(DrawFieldCollection& out, const Vector3& H, const Vector3& headDirection,
-                 const Vector3& headUp, const FigureTextures& t);
+                 const Vector3& headUp, const FigureTextures& t, bool spikes = true);
+// Where headgear sits on the Ridu head: around the back of the skull, the
+// snout reaching out in front of it.
+HeadFrame RiduHeadFrame(const Vector3& H, const Vector3& headDirection, const Vector3& headUp);
 void AddRiduNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,
                  const FigureTextures& t);
 void AddRiduInsignia(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,

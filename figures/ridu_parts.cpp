@@ -4,6 +4,7 @@
 
 #include "figures/ridu.h"
 #include "render/figure_weapons.h"
+#include "render/figure_strips.h"
 #include "render/round_shapes.h"
 #include "render/tube.h"
 #include "render/vectors.h"
@@ -11,21 +12,22 @@
 namespace zv {
 
 void AddRiduHead(DrawFieldCollection& out, const Vector3& H, const Vector3& headDirection,
-                 const Vector3& headUp, const FigureTextures& t) {
+                 const Vector3& headUp, const FigureTextures& t, bool spikes) {
   const Vector3 D = ScaledToLength(headDirection, 0.1f);  // forward
   const Vector3 u = ScaledToLength(headUp, 0.08f);        // up
   const Vector3 S = ScaledToLength(CrossProduct(D, u), 0.08f);
   // A long head reaching forward into a snout.
   const Vector3 centre = H + 0.6f * D + 0.9f * u;
-  AddEllipsoid(out, centre, 1.5f * D, 1.1f * u, 1.1f * S, t.Scales, 6, 4);
+  AddEllipsoidStrip(out, centre, 1.5f * D, 1.1f * u, 1.1f * S, t.Scales, 6, 4);
   // Eyes high on the sides of the head: a green lid over a grey eyeball.
   const Vector3 side = ScaledToLength(S, 0.27f * 0.1f * 2.2f);
   for (float k : {-0.8f, 0.8f}) {
-    AddSphere(out, centre + 0.8f * D + 0.8f * u + k * side + 0.1f * u, 0.015f, t.Scales, 6, 4);
-    AddSphere(out, centre + 0.85f * D + 0.8f * u + k * side, 0.015f, t.Grau, 6, 4);
+    AddSphereStrip(out, centre + 0.8f * D + 0.8f * u + k * side + 0.1f * u, 0.015f, t.Scales, 6, 2);
+    AddSphereStrip(out, centre + 0.85f * D + 0.8f * u + k * side, 0.015f, t.Grau, 6, 2);
   }
   // Three spikes on shafts run back from the crown.
   for (float k : {-0.5f, 0.0f, 0.5f}) {
+    if (!spikes) break;
     const Vector3 root = centre - 0.3f * D + 0.9f * u + k * S;
     const Vector3 bend = root - 0.6f * D + 0.9f * u + 0.6f * k * S;
     AddSpike(out, root, bend, 0.01f, true, bend - 0.8f * D + 0.4f * u + 0.4f * k * S, 0.005f);
@@ -39,6 +41,20 @@ void AddRiduHead(DrawFieldCollection& out, const Vector3& H, const Vector3& head
   mouth.V = -1.1f * u;  // angle 0 points down
   AddTube(out, centre + 0.9f * D, 0.95f * 0.8f, centre + 1.2f * D, 0.95f * 0.6f, t.Schwarz, 8, 8, 0,
           -std::numbers::pi_v<float> / 2, 0.7f * std::numbers::pi_v<float>, mouth);
+}
+
+HeadFrame RiduHeadFrame(const Vector3& H, const Vector3& headDirection, const Vector3& headUp) {
+  HeadFrame f;
+  f.Forward = ScaledToLength(headDirection, 1);
+  f.Up = ScaledToLength(headUp, 1);
+  f.Side = CrossProduct(f.Forward, f.Up);
+  // The skull's centre lies 0.06 forward of and 0.072 above the head point;
+  // the brow ring sits a little behind it, half way up the skull.
+  f.Brow = H + 0.03f * f.Forward + 0.12f * f.Up;
+  f.HalfWidth = 0.074f;
+  f.HalfLength = 0.09f;
+  f.Top = 0.04f;
+  return f;
 }
 
 void AddRiduNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,

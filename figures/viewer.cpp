@@ -153,6 +153,42 @@ Image RenderPoseSheet(const std::string& name) {
   return sheet;
 }
 
+Image RenderPieceSheet(const std::string& name) {
+  TryLoadTextures();
+  std::unique_ptr<ArmyObject> army = LoadArmy(name);
+  Device& device = TheDevice();
+  const int w = device.BackBufferWidth(), h = device.BackBufferHeight();
+  const int cw = std::max(1, w / 3);
+  Image sheet(6 * cw, 2 * h);
+  for (bool white : {true, false}) {
+    // The direction of the game's White and Black views: heading 0 or 180
+    // degrees at the pitch of -45 degrees as the game forms its view
+    // direction (sin -45°, cos 0°), which looks 35.3 degrees down; from
+    // nearer by, so that one figure fills the cell.
+    const Vector3 square{3.5f, 0, white ? 1.5f : 6.5f};
+    const Vector3 look{0, -0.57735027f, white ? 0.81649658f : -0.81649658f};
+    const Vector3 at{square.x, 1.0f, square.z};
+    const float distance = 4.6f;
+    const SheetCamera camera{{at.x - distance * look.x, at.y - distance * look.y,
+                              at.z - distance * look.z},
+                             at};
+    for (int16_t figur = 1; figur <= 6; ++figur) {
+      device.Clear(kBackground, 1.0f);
+      device.BeginScene();
+      UseCamera(device, camera);
+      bool ready = false;
+      army->Draw(figur, white ? 1 : 0, 0, 0, 0, 3, int16_t(square.z), "stand", true, ready);
+      device.EndScene();
+      const Image frame = device.ReadFrame();
+      Image cell(cw, h);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < cw; ++x) cell.At(x, y) = frame.At((w - cw) / 2 + x, y);
+      Paste(sheet, cell, (figur - 1) * cw, white ? 0 : h);
+    }
+  }
+  return sheet;
+}
+
 Image RenderStrip(const std::string& name, const std::string& script, int cells) {
   TryLoadTextures();
   std::unique_ptr<ArmyObject> army = LoadArmy(name);

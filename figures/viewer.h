@@ -35,6 +35,13 @@ std::vector<SheetSpot> PoseSheetSpots(int width, int height);
 // the folder has no such set.
 Image RenderPoseSheet(const std::string& name);
 
+// Every piece type of the data set NAME seen as the player sees it from the
+// game's view of its side (from behind and above, White's row from White's
+// view, Black's from Black's), each alone, near and in the middle of a cell a
+// third of the device's picture wide and as high: six cells a row, White's
+// row above Black's.
+Image RenderPieceSheet(const std::string& name);
+
 // Up to `cells` frames of the script, side by side, each a third of the
 // device's picture in width and height.
 Image RenderStrip(const std::string& name, const std::string& script, int cells = 8);

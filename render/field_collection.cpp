@@ -88,6 +88,17 @@ void DrawFieldCollection::Clear() {
   Changed();
 }
 
+void DrawFieldCollection::ScaleFrom(size_t firstTextured, const Vector3& centre, float factor) {
+  for (size_t i = firstTextured; i < textured_.size(); ++i)
+    for (auto* vertices : {&textured_[i].Strip, &textured_[i].List})
+      for (TexturedVertex& v : *vertices) {
+        v.x = centre.x + (v.x - centre.x) * factor;
+        v.y = centre.y + (v.y - centre.y) * factor;
+        v.z = centre.z + (v.z - centre.z) * factor;
+      }
+  Changed();
+}
+
 void DrawFieldCollection::Add(const DrawFieldCollection& other) {
   if (&other == this) {
     DrawFieldCollection copy(other);

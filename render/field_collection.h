@@ -56,6 +56,9 @@ class DrawFieldCollection {
   // std::invalid_argument for a count that is negative or not whole; the
   // collection is then left empty.
   void GetVal(const std::vector<float>& values, const std::vector<TextureRef>& textures);
+  // Scales the vertices of the textured items from index `firstTextured` on
+  // about `centre` by `factor` (a figure grown in place).
+  void ScaleFrom(size_t firstTextured, const Vector3& centre, float factor);
   // Writes the collection into the two arrays (both re-sized).
   void SendVal(std::vector<float>& values, std::vector<TextureRef>& textures) const;
   // Draws every textured item (list, then strip), then every line item (list,

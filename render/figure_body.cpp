@@ -1,5 +1,6 @@
 #include "render/figure_body.h"
 
+#include "render/figure_strips.h"
 #include "render/round_shapes.h"
 #include "render/texture_table.h"
 #include "render/tube.h"
@@ -20,9 +21,9 @@ void AddBody(DrawFieldCollection& out, const Vector3& p, const Vector3& v_in, co
   // Leaning forward moves the chest's lower end forward a little.
   const float lean = 1 + Dot(a, v);
 
-  AddEllipsoid(out, z, 0.1f * a, 0.27f * w, 0.115f * v, texture, 6, 4);
+  AddEllipsoidStrip(out, z, 0.1f * a, 0.27f * w, 0.115f * v, texture, 6, 4);
   for (int k = -1; k <= 1; k += 2) {
-    AddSpheroid(out, p + (k / 20.0f) * w - v / 50, 0.11f * a, texture, 0.8f, 6, 4);
+    AddSpheroidStrip(out, p + (k / 20.0f) * w - v / 50, 0.11f * a, texture, 0.8f, 6, 4);
   }
 
   const Vector3 q0 = p + a / 20 - 0.015f * v;
@@ -32,19 +33,22 @@ void AddBody(DrawFieldCollection& out, const Vector3& p, const Vector3& v_in, co
   AddTube(out, q1, 0.95f, z, 1.2f, texture, 8, 8, 1, 0, kFullTurn, section);
 
   if (!spikes) return;
-  // Spikes without shaft: grey cones from a base point to an apex.
-  const TextureRef grey = TextureByColorIndex(kGrey);
+  // Spikes without shaft: grey cones from a base point to an apex, all in
+  // one item.
+  ConeSpike cones[8];
+  int k = 0;
   for (float t : {0.2f, 0.599f, 0.998f}) {
     const Vector3 base = q0 + t * (q1 - q0) - (0.04f + t / 40) * v;
-    AddCone(out, base, base - v / 15, 0.03f, grey, 6);
+    cones[k++] = {base, base - v / 15, 0.03f};
   }
   // The chest spikes point backwards from the chest, which may turn
   // against the pelvis.
   for (float t : {0.25f, 0.49f, 0.73f, 0.97f}) {
     const Vector3 base = q1 + t * (z - q1) - (0.07f + t / 60) * v;
-    AddCone(out, base, base - vz / 15, 0.03f, grey, 6);
+    cones[k++] = {base, base - vz / 15, 0.03f};
   }
-  AddCone(out, z, z + (a - v) / 10, 0.05f, grey, 6);
+  cones[k++] = {z, z + (a - v) / 10, 0.05f};
+  AddConeList(out, cones, TextureByColorIndex(kGrey), 6);
 }
 
 DrawFieldCollection MakeBody(const Vector3& p, const Vector3& v, const Vector3& z,

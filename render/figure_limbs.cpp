@@ -1,5 +1,6 @@
 #include "render/figure_limbs.h"
 
+#include "render/figure_strips.h"
 #include "render/flat_shapes.h"
 #include "render/joint.h"
 #include "render/round_shapes.h"
@@ -18,7 +19,7 @@ void AddLeg(DrawFieldCollection& out, const Vector3& a, const Vector3& b, const 
   const Vector3 forward = ScaledToLength(h, 1.0f);
   const Vector3 side = CrossProduct(forward, down);
   const Vector3 up = CrossProduct(forward, side);
-  AddSphere(out, ankle, 0.03f, foot, 6, 4);
+  AddSphereStrip(out, ankle, 0.03f, foot, 6, 4);
 
   // Heel (i = 0) narrow and high, toe (i = 1) wide, flat and skewed;
   // j is the side, k the height of the corner.
@@ -67,7 +68,7 @@ void AddHand(DrawFieldCollection& out, const Vector3& p, const Vector3& v1_in, c
 
   if (bend == 1) {
     const float girth = 0.42f + (numbers.empty() ? 0.0f : numbers[0]);
-    AddSpheroid(out, o + v1 / 10 + n / 30, v2 / 12, texture, girth, 6, 4);
+    AddSpheroidStrip(out, o + v1 / 10 + n / 30, v2 / 12, texture, girth, 6, 4);
     return;
   }
 

@@ -1,9 +1,11 @@
 #include "render/figure_weapons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "render/arc_tube.h"
+#include "render/figure_strips.h"
 #include "render/flat_shapes.h"
 #include "render/round_shapes.h"
 #include "render/texture_table.h"
@@ -67,11 +69,13 @@ void AddMace(DrawFieldCollection& out, const Vector3& p, const Vector3& v_in) {
   Vector3 v = ScaledToLength(v_in, 0.5f);
   const Vector3 e = p + v;
   AddTube(out, p, 0.02f, e, 0.02f, brown, 5, 5);
-  AddSpheroid(out, e, v / 10, brown, 1.0f, 6, 4);
+  AddSpheroidStrip(out, e, v / 10, brown, 1.0f, 6, 4);
 
   ScaleToLength(q, 1.0f);
   ScaleToLength(v, 1.0f);
   const Vector3 w = CrossProduct(q, v);
+  ConeSpike spikes[18];
+  int k = 0;
   for (int i = 0; i <= 5; ++i) {
     const double phi = i * std::numbers::pi / 3;
     const Vector3 around = w * static_cast<float>(std::cos(phi)) + q * static_cast<float>(std::sin(phi));
@@ -79,9 +83,10 @@ void AddMace(DrawFieldCollection& out, const Vector3& p, const Vector3& v_in) {
       const double theta = j * std::numbers::pi / 4;
       const Vector3 dir =
           (around * static_cast<float>(std::cos(theta)) + v * static_cast<float>(std::sin(theta))) / 25;
-      AddCone(out, e + dir, e + 2 * dir, 0.01f, grey, 6);  // a spike without shaft
+      spikes[k++] = {e + dir, e + 2 * dir, 0.01f};  // a spike without shaft
     }
   }
+  AddConeList(out, spikes, grey, 6);
 }
 
 DrawFieldCollection MakeMace(const Vector3& p, const Vector3& v) {

@@ -27,7 +27,8 @@ DrawFieldCollection MakeSpear(const Vector3& p, const Vector3& v, const TextureR
 void AddStaff(DrawFieldCollection& out, const Vector3& p, const Vector3& v);
 DrawFieldCollection MakeStaff(const Vector3& p, const Vector3& v);
 
-// Handle 0.5 along v, a ball and 18 grey spikes in three rings (23 items).
+// Handle 0.5 along v, a ball and 18 grey spikes in three rings (three
+// items: handle, ball, spikes).
 void AddMace(DrawFieldCollection& out, const Vector3& p, const Vector3& v);
 DrawFieldCollection MakeMace(const Vector3& p, const Vector3& v);
 

@@ -25,6 +25,7 @@ struct TubeScratch {
   std::vector<TexturedVertex> vertices;
   std::vector<Ring> rings;
   std::vector<float> sines, cosines;
+  std::vector<TexturedVertex> strip;  // one band, copied into its item
 };
 
 TubeScratch& Scratch() {
@@ -129,15 +130,15 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
     }
   }
 
-  // Each band is written straight into its strip, sized once.
+  // Each band is written into the scratch strip and copied into its item in
+  // one go (sizing the item's strip first would clear every vertex in vain).
   for (int j = 0; j < n; ++j) {
     const Ring a = s.rings[j], b = s.rings[j + 1];
     const TexturedVertex* ra = s.vertices.data() + a.first;
     const TexturedVertex* rb = s.vertices.data() + b.first;
-    TexturedItem band;
-    band.Texture = texture;
-    band.Strip.resize(2 * std::max(a.count, b.count) + 2);
-    TexturedVertex* o = band.Strip.data();
+    const size_t size = 2 * std::max(a.count, b.count) + 2;
+    if (s.strip.size() < size) s.strip.resize(size);
+    TexturedVertex* o = s.strip.data();
     const int m = std::min(a.count, b.count);
     for (int k = 0; k < m; ++k) {
       *o++ = ra[k];
@@ -162,6 +163,9 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
       *o++ = ra[0];
       *o++ = rb[0];
     }
+    TexturedItem band;
+    band.Texture = texture;
+    band.Strip.assign(s.strip.data(), s.strip.data() + size);
     out.AddItem(std::move(band));
   }
 }

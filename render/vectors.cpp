@@ -9,22 +9,19 @@ float Length(const Vector3& a) {
 }
 
 void ScaleToLength(Vector3& v, float length) {
-  double x = v.x, y = v.y, z = v.z;
-  double len = std::sqrt(x * x + y * y + z * z);
-  if (len == 0.0 || !std::isfinite(len)) {
+  // In single precision: every figure normalises hundreds of directions per
+  // frame, and the result is stored as singles anyway.
+  const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
+  if (!(squared > 0) || !std::isfinite(squared)) {
     throw std::domain_error("ScaleToLength: the vector has no direction (zero or not finite)");
   }
-  double factor = length / len;
-  v = {static_cast<float>(x * factor), static_cast<float>(y * factor), static_cast<float>(z * factor)};
+  const float factor = length / std::sqrt(squared);
+  v = {v.x * factor, v.y * factor, v.z * factor};
 }
 
 Vector3 ScaledToLength(Vector3 v, float length) {
   ScaleToLength(v, length);
   return v;
-}
-
-Vector3 CrossProduct(const Vector3& a, const Vector3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 Vector3 PerpendicularVector(const Vector3& a) {

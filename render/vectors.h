@@ -27,7 +27,9 @@ void ScaleToLength(Vector3& v, float length);
 Vector3 ScaledToLength(Vector3 v, float length);
 
 // a × b in the usual component formula.
-Vector3 CrossProduct(const Vector3& a, const Vector3& b);
+inline Vector3 CrossProduct(const Vector3& a, const Vector3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 // A vector perpendicular to `a`, not normalised: two of its components are
 // 1.1 and the third makes the dot product zero.

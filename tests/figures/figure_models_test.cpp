@@ -129,7 +129,7 @@ TEST(FigureItems, EquipmentChoosesTheBuilders) {
   const int bow = items(MakeBow(anywhere, up, side, 0, false));
   const int bowWithArrow = items(MakeBow(anywhere, up, side, 1, true));
   const int staff = items(MakeStaff(anywhere, up));
-  const int spear = items(MakeSpear(anywhere, up, t.Hblau, 0.004f));
+  const int spear = items(MakeSpear(anywhere, up, t.Braun, 0.012f)) + 1;  // and its leaf point
   const int mace = items(MakeMace(anywhere, up));
   const int axe = items(MakeAxe(anywhere, up, side));
   const int standardSword = items(MakeStandardSword(anywhere, up, side, t.Gelb, t.Grau));
@@ -141,7 +141,7 @@ TEST(FigureItems, EquipmentChoosesTheBuilders) {
       {18, bow + staff},  // bow right, staff left
       {8, 0},             // an empty hand
       {14, 0},            // nothing in the right hand
-      {14 * 16, spear},   // the thin spear in the left
+      {14 * 16, spear},   // the spear in the left
       {6, spear},
       {7 + 15 * 16, 2 * mace},
       {5 + 13 * 16, 2 * axe},
@@ -151,16 +151,70 @@ TEST(FigureItems, EquipmentChoosesTheBuilders) {
   };
   for (const auto& c : cases) {
     DrawFieldCollection out;
-    AddCarriedItems(out, s.skeleton, s.joints, c.equipment, t);
+    AddCarriedItems(out, s.skeleton, s.joints, HeadFrame{}, c.equipment, t);
     EXPECT_EQ(items(out), c.items) << c.equipment;
   }
   DrawFieldCollection belt;
-  AddCarriedItems(belt, s.skeleton, s.joints, 256, t);
+  AddCarriedItems(belt, s.skeleton, s.joints, HeadFrame{}, 256, t);
   EXPECT_EQ(ItemsByTexture(belt)["braun"], 1);
 
   EXPECT_EQ(HandItem(2 + 16 * 1, Hand::Right), 2);
   EXPECT_EQ(HandItem(2 + 16 * 1, Hand::Left), 1);
   EXPECT_EQ(HandItem(14, Hand::Right), 0);
+}
+
+// The headgear number in bits 19-21 and the shield bit choose what the head
+// and the left arm wear, in the side's colours; helmets and the mitre hide
+// the hair beneath them.
+TEST(FigureItems, HeadgearAndShieldFromTheEquipment) {
+  const Standing s;
+  const FigureTextures t = NamedTextures();
+  const HeadFrame head = HumanHeadFrame(s.joints.HeadPoint, s.skeleton.HeadDirection,
+                                        s.skeleton.HeadUp);
+  EXPECT_NEAR(head.Brow.y, s.joints.HeadPoint.y + 0.104f, 1e-5);
+  struct {
+    int equipment;
+    Headgear headgear;
+    const char* texture;  // the headgear's main texture
+    bool covers;
+  } const cases[] = {
+      {0, Headgear::None, "", false},
+      {1 * kHeadgearUnit, Headgear::Crown, "goldhell", false},
+      {2 * kHeadgearUnit + 5, Headgear::Diadem, "goldhell", false},
+      {3 * kHeadgearUnit, Headgear::Mitre, "tuchhell", true},
+      {4 * kHeadgearUnit + 16384, Headgear::CrestedHelmet, "metallhell", true},
+      {5 * kHeadgearUnit + kShield, Headgear::HeavyHelmet, "metallhell", true},
+      {6 * kHeadgearUnit, Headgear::None, "", false},  // no such headgear
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.equipment);
+    EXPECT_EQ(HeadgearOf(c.equipment), c.headgear);
+    EXPECT_EQ(CoversTheHead(c.headgear), c.covers);
+    DrawFieldCollection with, without;
+    AddCarriedItems(with, s.skeleton, s.joints, head, c.equipment, t);
+    AddCarriedItems(without, s.skeleton, s.joints, head, c.equipment & ~(7 * kHeadgearUnit), t);
+    if (c.headgear == Headgear::None) {
+      EXPECT_EQ(with.TexturedItems().size(), without.TexturedItems().size());
+      continue;
+    }
+    EXPECT_GT(ItemsByTexture(with)[c.texture], ItemsByTexture(without)[c.texture]);
+    // Headgear sits on the head: nothing of it below the neck (the veil
+    // falls that far), all of it within a head's breadth of the head's axis.
+    const size_t first = without.TexturedItems().size();
+    for (size_t i = first; i < with.TexturedItems().size(); ++i)
+      for (const auto* vertices : {&with.TexturedItems()[i].Strip, &with.TexturedItems()[i].List})
+        for (const TexturedVertex& v : *vertices) {
+          EXPECT_GT(v.y, s.joints.HeadPoint.y - 0.2f);
+          EXPECT_LT(std::hypot(v.x - head.Brow.x, v.z - head.Brow.z), 0.2f);
+        }
+  }
+  // The shield hangs on the left (-x for a white figure), beside the body.
+  DrawFieldCollection shield;
+  AddCarriedItems(shield, s.skeleton, s.joints, head, kShield, t);
+  ASSERT_EQ(shield.TexturedItems().size(), 3u);  // rim, face, boss
+  EXPECT_EQ(shield.TexturedItems()[1].Texture->Name(), "tuchhell");
+  for (const TexturedItem& item : shield.TexturedItems())
+    for (const TexturedVertex& v : item.Strip) EXPECT_LT(v.x, s.skeleton.Pelvis.x - 0.1f);
 }
 
 TEST(FigureHands, NegativeBendIsAFistOfThatGirth) {
@@ -317,6 +371,27 @@ TEST(ArmyFigures, ShortKeyframeIsAnErrorNotAStrayRead) {
         << army;
     EXPECT_THROW(a->DrawPose(7, 0, {0.5f, 0, 0.5f}, {0, 0, 1}, {0, 1, 0}, FigureKind{}, out), ArmyDataError)
         << army;
+  }
+}
+
+// The king stands taller than the rest: the same keyframe drawn as a king
+// is the queen's figure grown by 7 % about its base point.
+TEST(ArmyFigures, TheKingStandsTaller) {
+  for (const char* name : {"human", "ridu"}) {
+    SCOPED_TRACE(name);
+    auto army = MakeArmy(name);
+    std::string line = PoseLine("rest", StandPoseValues());
+    line.pop_back();  // the line without its end
+    army->Data().ReadPoseLine(line);
+    DrawFieldCollection queen, king;
+    const Vector3 base{2.5f, 0, 3.5f};
+    army->DrawPose(0, 0, base, {0, 0, 1}, {0, 1, 0}, FigureKind{5, true}, queen);
+    army->DrawPose(0, 0, base, {0, 0, 1}, {0, 1, 0}, FigureKind{6, true}, king);
+    const Bounds q = BoundsOf(queen), k = BoundsOf(king);
+    EXPECT_NEAR(k.hi.y, 1.07f * q.hi.y, 1e-4);
+    EXPECT_NEAR(k.lo.y, 1.07f * q.lo.y, 1e-4) << "grown about the base point on the ground";
+    EXPECT_NEAR(k.hi.x - base.x, 1.07f * (q.hi.x - base.x), 1e-4);
+    EXPECT_EQ(Stature(1), 1.0f);
   }
 }
 

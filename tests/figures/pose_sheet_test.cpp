@@ -184,5 +184,45 @@ TEST_F(GamePoseSheetTest, WhiteIsLightAndBlackDarkInEveryPairing) {
   }
 }
 
+// Seen as the player sees them, every piece type of an army has an outline
+// of its own: above the waist (the upper half of each cell: headgear, arms,
+// weapons, shield) each pair of the six figures differs in a good part of
+// the pixels they cover, in both colours.
+TEST_F(GamePoseSheetTest, EveryPieceHasItsOwnOutline) {
+  for (const char* army : {"human", "ridu"}) {
+    SCOPED_TRACE(army);
+    const std::string name = std::string(army) + "-" + army;
+    const Image sheet = RenderPieceSheet(name);
+    WritePngFile((artefacts_ / ("pieces_" + std::string(army) + ".png")).string(), sheet);
+    const int cw = sheet.width / 6, ch = sheet.height / 2, upper = ch / 2;
+    ASSERT_EQ(cw, 640 / 3);
+    for (int row = 0; row < 2; ++row) {
+      std::vector<std::vector<bool>> masks(6, std::vector<bool>(size_t(cw) * upper));
+      for (int piece = 0; piece < 6; ++piece) {
+        int covered = 0;
+        for (int y = 0; y < upper; ++y)
+          for (int x = 0; x < cw; ++x) {
+            const bool figure = !IsBackground(sheet.At(piece * cw + x, row * ch + y));
+            masks[piece][size_t(y) * cw + x] = figure;
+            covered += figure;
+          }
+        EXPECT_GT(covered, 1000) << "piece " << piece << " row " << row << " hardly drawn";
+      }
+      for (int a = 0; a < 6; ++a)
+        for (int b = a + 1; b < 6; ++b) {
+          int both = 0, either = 0;
+          for (size_t i = 0; i < masks[a].size(); ++i) {
+            both += masks[a][i] && masks[b][i];
+            either += masks[a][i] || masks[b][i];
+          }
+          const double differing = 1 - double(both) / std::max(either, 1);
+          std::cout << army << " row " << row << " pieces " << a << "," << b << ": " << differing
+                    << "\n";
+          EXPECT_GT(differing, 0.15) << "pieces " << a << " and " << b << " in row " << row;
+        }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv

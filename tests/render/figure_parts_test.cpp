@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "render/figure_body.h"
 #include "render/figure_limbs.h"
+#include "render/figure_strips.h"
 #include "render/figure_weapons.h"
+#include "render/round_shapes.h"
 #include "render/vectors.h"
 
 namespace {
@@ -24,15 +27,16 @@ Vector3 FirstRingCentre(const TexturedItem& band) {
 
 float Reach(const TexturedItem& item, const Vector3& from, const Vector3& dir) {
   float best = -1e9f;
-  for (const TexturedVertex& v : item.Strip) best = std::max(best, Dot(Pos(v) - from, dir));
+  for (const auto* vertices : {&item.Strip, &item.List})
+    for (const TexturedVertex& v : *vertices) best = std::max(best, Dot(Pos(v) - from, dir));
   return best;
 }
 
 TEST(FigureParts, ItemCounts) {
   const Vector3 o{0.5f, 0, 0.5f}, up{0, 1, 0}, fwd{0, 0, 1}, right{1, 0, 0};
   struct Case { const char* name; DrawFieldCollection mesh; size_t items; } cases[] = {
-      // handle 1, ball 4 (two caps and two bands), 18 spikes
-      {"mace", MakeMace(o, up), 23},
+      // handle, ball, the 18 spikes as one list
+      {"mace", MakeMace(o, up), 3},
       {"spear", MakeSpear(o, up, nullptr, 0.02f), 2},
       {"staff", MakeStaff(o, up), 2},
       {"spike with shaft", MakeSpike(o, o + up, 0.02f, true, o + 2 * up, 0.01f), 2},
@@ -42,14 +46,15 @@ TEST(FigureParts, ItemCounts) {
       // grip, 2 × (3 limb steps + string), arrow shaft and point
       {"bow", MakeBow(o, up, right, 0, false), 9},
       {"bow with arrow", MakeBow(o, up, right, 1, true), 11},
-      // thigh (6 to 5: one band), shin, ankle sphere, foot
-      {"leg", MakeLeg(o + 0.85f * up, o, fwd, 0.4f, 0.45f, 0, nullptr, nullptr, nullptr), 7},
+      // thigh (6 to 5: one band), shin, ankle sphere (one strip), foot
+      {"leg", MakeLeg(o + 0.85f * up, o, fwd, 0.4f, 0.45f, 0, nullptr, nullptr, nullptr), 4},
       {"arm", MakeArm(o + up, o + 0.5f * up + 0.2f * fwd, fwd, 0.3f, 0.3f, nullptr, nullptr), 2},
-      {"fist", MakeHand(o, up, right, 1, 1, nullptr), 5},
+      {"fist", MakeHand(o, up, right, 1, 1, nullptr), 2},
       {"open hand", MakeHand(o, up, right, 0, -1, nullptr), 6},
-      // shoulders 4, hips 2 × 4, waist, chest; then 8 spikes
-      {"body", MakeBody(o, fwd, o + 0.6f * up, fwd, nullptr, false), 14},
-      {"spiked body", MakeBody(o, fwd, o + 0.6f * up, fwd, nullptr, true), 22},
+      // shoulders, two hips (each one strip), waist, chest; then the 8 spikes
+      // as one list
+      {"body", MakeBody(o, fwd, o + 0.6f * up, fwd, nullptr, false), 5},
+      {"spiked body", MakeBody(o, fwd, o + 0.6f * up, fwd, nullptr, true), 6},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.mesh.TexturedItems().size(), c.items) << c.name;
@@ -139,20 +144,74 @@ TEST(FigureParts, HandSideMirrorsTheFist) {
   DrawFieldCollection thin = MakeHand({0, 0, 0}, {0, 1, 0}, {1, 0, 0}, 1, 1, nullptr);
   DrawFieldCollection thick = MakeHand({0, 0, 0}, {0, 1, 0}, {1, 0, 0}, 1, 1, nullptr, extra);
   const Vector3 n{0, 0, 1};
-  EXPECT_GT(Reach(thick.TexturedItems()[3], {0, 0, 0}, n), Reach(thin.TexturedItems()[3], {0, 0, 0}, n));
+  EXPECT_GT(Reach(thick.TexturedItems()[1], {0, 0, 0}, n), Reach(thin.TexturedItems()[1], {0, 0, 0}, n));
 }
 
 TEST(FigureParts, BodySpikesStandBehind) {
   const Vector3 p{0, 0.5f, 0}, fwd{0, 0, 1}, z{0, 1.1f, 0};
   DrawFieldCollection body = MakeBody(p, fwd, z, fwd, nullptr, true);
   const auto& items = body.TexturedItems();
-  ASSERT_EQ(items.size(), 22u);
-  for (size_t i = 14; i < 21; ++i) {
-    for (const TexturedVertex& v : items[i].Strip) EXPECT_LT(v.z, -0.01f) << "spike " << i;
-  }
+  ASSERT_EQ(items.size(), 6u);
+  // Eight cones of six triangles in one list: seven along the back, then
+  // the one at the neck.
+  const std::vector<TexturedVertex>& spikes = items[5].List;
+  ASSERT_EQ(spikes.size(), 8u * 6 * 3);
+  for (size_t k = 0; k < 7 * 18; ++k) EXPECT_LT(spikes[k].z, -0.01f) << "spike " << k / 18;
   // The neck spike points up and back from the neck point.
-  EXPECT_GT(Reach(items[21], z, {0, 1, 0}), 0.09f);
-  EXPECT_GT(Reach(items[21], z, {0, 0, -1}), 0.09f);
+  TexturedItem neck;
+  neck.List.assign(spikes.begin() + 7 * 18, spikes.end());
+  EXPECT_GT(Reach(neck, z, {0, 1, 0}), 0.09f);
+  EXPECT_GT(Reach(neck, z, {0, 0, -1}), 0.09f);
+}
+
+// Every vertex of one mesh stands on a vertex of the other.
+bool SameVertices(const DrawFieldCollection& a, const DrawFieldCollection& b) {
+  std::vector<Vector3> pa, pb;
+  for (const auto* c : {&a, &b})
+    for (const TexturedItem& item : c->TexturedItems())
+      for (const auto* vertices : {&item.Strip, &item.List})
+        for (const TexturedVertex& v : *vertices) (c == &a ? pa : pb).push_back(Pos(v));
+  const auto covered = [](const std::vector<Vector3>& from, const std::vector<Vector3>& in) {
+    for (const Vector3& p : from)
+      if (std::none_of(in.begin(), in.end(),
+                       [&](const Vector3& q) { return Length(p - q) < 1e-5f; }))
+        return false;
+    return true;
+  };
+  return !pa.empty() && covered(pa, pb) && covered(pb, pa);
+}
+
+// The one-item shapes of the figures are the primitives' shapes: the same
+// vertices, only joined into one strip or list.
+TEST(FigureStrips, OneItemShapesKeepThePrimitivesVertices) {
+  const Vector3 c{1, 2, 3}, a{0.1f, 0.3f, 0}, u{0.2f, 0, 0}, v{0, 0, 0.15f};
+  for (int16_t bands : {2, 4, 8}) {
+    DrawFieldCollection strip;
+    AddEllipsoidStrip(strip, c, a, u, v, nullptr, 6, bands);
+    ASSERT_EQ(strip.TexturedItems().size(), 1u);
+    EXPECT_TRUE(SameVertices(strip, MakeEllipsoid(c, a, u, v, nullptr, 6, bands))) << bands;
+  }
+  DrawFieldCollection sphere;
+  AddSphereStrip(sphere, c, 0.03f, nullptr, 6, 4);
+  EXPECT_TRUE(SameVertices(sphere, MakeSphere(c, 0.03f, nullptr, 6, 4)));
+
+  const ConeSpike cones[] = {{c, c + a, 0.02f}, {c, c + u, 0.03f}};
+  DrawFieldCollection list, separate;
+  AddConeList(list, cones, nullptr, 6);
+  ASSERT_EQ(list.TexturedItems().size(), 1u);
+  EXPECT_EQ(list.TexturedItems()[0].List.size(), 2u * 6 * 3);
+  for (const ConeSpike& cone : cones) AddCone(separate, cone.base, cone.apex, cone.radius, nullptr, 6);
+  EXPECT_TRUE(SameVertices(list, separate));
+
+  // A loft of two rings is a tube: a closed one wraps, a partial one stops.
+  const LoftRing rings[] = {{0, 0.1f, 0.2f}, {1, 0.1f, 0.2f}};
+  DrawFieldCollection closed, partial;
+  AddLoft(closed, c, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, rings, 8, nullptr);
+  AddLoft(partial, c, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, rings, 8, nullptr, -1, 1);
+  EXPECT_EQ(closed.TexturedItems()[0].Strip.size(), 2u * 9);
+  EXPECT_EQ(partial.TexturedItems()[0].Strip.size(), 2u * 9);
+  EXPECT_NEAR(closed.TexturedItems()[0].Strip.back().z, c.z + 0.2f, 1e-6f) << "back to angle 0";
+  EXPECT_NEAR(partial.TexturedItems()[0].Strip.back().x, c.x + 0.1f * std::sin(1.0f), 1e-6f);
 }
 
 }  // namespace

@@ -22,9 +22,7 @@ using WeaponTextures = SharedTexturesTest;
 TEST_F(WeaponTextures, MetalIsGreyWoodIsBrown) {
   const Vector3 p{0, 0, 0}, up{0, 1, 0}, right{1, 0, 0};
   std::vector<std::string> mace = TextureNames(MakeMace(p, up));
-  ASSERT_EQ(mace.size(), 23u);
-  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(mace[i], "braun.bmp") << i;
-  for (size_t i = 5; i < 23; ++i) EXPECT_EQ(mace[i], "grau.bmp") << i;
+  EXPECT_EQ(mace, (std::vector<std::string>{"braun.bmp", "braun.bmp", "grau.bmp"}));
 
   EXPECT_EQ(TextureNames(MakeAxe(p, up, right)), (std::vector<std::string>{"braun.bmp", "grau.bmp"}));
   EXPECT_EQ(TextureNames(MakeStaff(p, up)), (std::vector<std::string>{"braun.bmp", "grau.bmp"}));

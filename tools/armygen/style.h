@@ -1,7 +1,7 @@
 #pragma once
-// What tells the six pieces apart, the same in both armies: the weapon in
-// hand, the worn items (as Equipment bits for the "$F" command) and the rest
-// pose that holds them.
+// What tells the six pieces apart, the same in both armies: the headgear, the
+// weapon in hand, the worn items (as Equipment bits for the "$F" command) and
+// the rest pose that holds them.
 #include <string>
 
 #include "tools/armygen/rig.h"
@@ -25,6 +25,13 @@ constexpr int kQuiver = 8192;
 constexpr int kShoulderGuards = 16384;
 constexpr int kLeftBowDrawn = 131072;
 constexpr int kLeftBowArrow = 262144;
+// Headgear: a number times 524288.
+constexpr int kCrown = 1 * 524288;
+constexpr int kDiadem = 2 * 524288;
+constexpr int kMitre = 3 * 524288;
+constexpr int kCrestedHelmet = 4 * 524288;
+constexpr int kHeavyHelmet = 5 * 524288;
+constexpr int kShieldLeft = 4194304;  // a round shield on the left forearm
 }  // namespace item
 
 // Sound slots of the army data files ("$S[slot]=file").

@@ -30,16 +30,9 @@ void AddHumanHead(DrawFieldCollection& out, const Vector3& H, const Vector3& hea
 }
 
 HeadFrame HumanHeadFrame(const Vector3& H, const Vector3& headDirection, const Vector3& headUp) {
-  HeadFrame f;
-  f.Forward = ScaledToLength(headDirection, 1);
-  f.Up = ScaledToLength(headUp, 1);
-  f.Side = CrossProduct(f.Forward, f.Up);
-  // The hair's centre: 0.03 forward of and 0.104 above the head point.
-  f.Brow = H + 0.03f * f.Forward + 0.104f * f.Up;
-  f.HalfWidth = 0.08f;
-  f.HalfLength = 0.1f;
-  f.Top = 0.112f;
-  return f;
+  // Round the hair's centre (0.03 forward of and 0.104 above the head
+  // point), as wide and long as the face, up to the top of the hair.
+  return MakeHeadFrame(H, headDirection, headUp, 0.03f, 0.104f, 0.08f, 0.1f, 0.112f);
 }
 
 void AddHumanNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,

@@ -44,17 +44,9 @@ void AddRiduHead(DrawFieldCollection& out, const Vector3& H, const Vector3& head
 }
 
 HeadFrame RiduHeadFrame(const Vector3& H, const Vector3& headDirection, const Vector3& headUp) {
-  HeadFrame f;
-  f.Forward = ScaledToLength(headDirection, 1);
-  f.Up = ScaledToLength(headUp, 1);
-  f.Side = CrossProduct(f.Forward, f.Up);
   // The skull's centre lies 0.06 forward of and 0.072 above the head point;
   // the brow ring sits a little behind it, half way up the skull.
-  f.Brow = H + 0.03f * f.Forward + 0.12f * f.Up;
-  f.HalfWidth = 0.074f;
-  f.HalfLength = 0.09f;
-  f.Top = 0.04f;
-  return f;
+  return MakeHeadFrame(H, headDirection, headUp, 0.03f, 0.12f, 0.074f, 0.09f, 0.04f);
 }
 
 void AddRiduNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,

@@ -29,23 +29,49 @@ void AddHeadLoft(DrawFieldCollection& out, const HeadFrame& h, std::span<const L
   AddLoft(out, h.Brow, h.Up, h.Side, h.Forward, rings, segments, texture, angle0, angle1);
 }
 
+// A band of gold round the brow from `low` to `high`, `out` beyond the skull
+// at its foot and `flare` more at its top, with points standing on its top
+// rim: point j at angle start + j·step, `height` tall (the one in front
+// `frontHeight`), leaning out by `lean`; and a jewel in front.
+void AddBandWithPoints(DrawFieldCollection& out, const HeadFrame& h, float low, float high,
+                       float outside, float flare, int points, float start, float step,
+                       float frontHeight, float height, float lean, float radius,
+                       const TextureRef& gold, const TextureRef& jewel) {
+  const LoftRing band[] = {{low, h.HalfWidth + outside, h.HalfLength + outside},
+                           {high, h.HalfWidth + outside + flare, h.HalfLength + outside + flare}};
+  AddHeadLoft(out, h, band, 12, gold);
+  ConeSpike cones[8];
+  for (int j = 0; j < points && j < 8; ++j) {
+    const float a = start + step * j;
+    const Vector3 base = OnBrow(h, high, a, outside + flare - 0.004f);
+    const float tall = std::abs(a) < 1e-4f ? frontHeight : height;
+    cones[j] = {base, base + tall * h.Up + lean * Outward(h, a), radius};
+  }
+  AddConeList(out, std::span<const ConeSpike>(cones, std::min(points, 8)), gold, 4);
+  AddSphereStrip(out, OnBrow(h, (low + high) / 2, 0, outside + flare + 0.006f), 0.016f, jewel, 6,
+                 2);
+}
+
 }  // namespace
+
+HeadFrame MakeHeadFrame(const Vector3& H, const Vector3& headDirection, const Vector3& headUp,
+                        float ahead, float above, float halfWidth, float halfLength, float top) {
+  HeadFrame f;
+  f.Forward = ScaledToLength(headDirection, 1);
+  f.Up = ScaledToLength(headUp, 1);
+  f.Side = CrossProduct(f.Forward, f.Up);
+  f.Brow = H + ahead * f.Forward + above * f.Up;
+  f.HalfWidth = halfWidth;
+  f.HalfLength = halfLength;
+  f.Top = top;
+  return f;
+}
 
 void AddCrown(DrawFieldCollection& out, const HeadFrame& h, const TextureRef& gold,
               const TextureRef& jewel) {
-  const LoftRing band[] = {{-0.005f, h.HalfWidth + 0.014f, h.HalfLength + 0.014f},
-                           {0.05f, h.HalfWidth + 0.022f, h.HalfLength + 0.022f}};
-  AddHeadLoft(out, h, band, 12, gold);
   // Eight points on the rim, the front one tallest, all leaning out a little.
-  ConeSpike points[8];
-  for (int j = 0; j < 8; ++j) {
-    const float a = 2 * kPi * j / 8;
-    const Vector3 base = OnBrow(h, 0.05f, a, 0.018f);
-    const float height = j == 0 ? 0.1f : 0.08f;
-    points[j] = {base, base + height * h.Up + 0.015f * Outward(h, a), 0.022f};
-  }
-  AddConeList(out, points, gold, 4);
-  AddSphereStrip(out, OnBrow(h, 0.022f, 0, 0.026f), 0.016f, jewel, 6, 2);
+  AddBandWithPoints(out, h, -0.005f, 0.05f, 0.014f, 0.008f, 8, 0, kPi / 4, 0.1f, 0.08f, 0.015f,
+                    0.022f, gold, jewel);
 }
 
 void AddDiadem(DrawFieldCollection& out, const HeadFrame& h, const TextureRef& gold,
@@ -56,18 +82,9 @@ void AddDiadem(DrawFieldCollection& out, const HeadFrame& h, const TextureRef& g
                             {-0.1f, w + 0.035f, l + 0.035f},
                             {-0.26f, w + 0.08f, l + 0.07f}};
   AddHeadLoft(out, h, drape, 8, veil, 0.45f * kPi, 1.55f * kPi);
-  const LoftRing band[] = {{0.0f, w + 0.012f, l + 0.012f}, {0.024f, w + 0.018f, l + 0.018f}};
-  AddHeadLoft(out, h, band, 12, gold);
   // Three slender rays over the forehead, the middle one high.
-  ConeSpike rays[3];
-  for (int j = 0; j < 3; ++j) {
-    const float a = 0.5f * (j - 1);
-    const Vector3 base = OnBrow(h, 0.024f, a, 0.014f);
-    const float height = j == 1 ? 0.15f : 0.08f;
-    rays[j] = {base, base + height * h.Up + 0.03f * Outward(h, a), 0.014f};
-  }
-  AddConeList(out, rays, gold, 4);
-  AddSphereStrip(out, OnBrow(h, 0.014f, 0, 0.02f), 0.017f, jewel, 6, 2);
+  AddBandWithPoints(out, h, 0.0f, 0.024f, 0.012f, 0.006f, 3, -0.5f, 0.5f, 0.15f, 0.08f, 0.03f,
+                    0.014f, gold, jewel);
 }
 
 void AddMitre(DrawFieldCollection& out, const HeadFrame& h, const TextureRef& cloth,

@@ -21,6 +21,10 @@ struct HeadFrame {
   Vector3 Brow, Up, Forward, Side;
   float HalfWidth = 0.08f, HalfLength = 0.1f, Top = 0.11f;
 };
+// The frame of a head at head point H facing along `headDirection` with
+// `headUp` up, its brow ring `ahead` forward of and `above` over H.
+HeadFrame MakeHeadFrame(const Vector3& H, const Vector3& headDirection, const Vector3& headUp,
+                        float ahead, float above, float halfWidth, float halfLength, float top);
 
 // A ring band around the brow with eight points standing on its upper rim
 // (the points as one triangle list) and a jewel in front.

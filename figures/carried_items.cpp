@@ -151,7 +151,7 @@ void AddHeadgear(DrawFieldCollection& out, const HeadFrame& head, Headgear g,
 void AddArmShield(DrawFieldCollection& out, const PoseSkeleton& s, const FigureTextures& t) {
   const Vector3 left = -1.0f * ScaledToLength(s.ChestSide, 1);
   const Vector3 centre = s.LeftHand.Point + 0.12f * s.Spine + 0.06f * left;
-  AddShield(out, centre, left + 0.8f * s.ChestForward, 0.2f, t.Cloth, t.Metal);
+  AddShield(out, centre, left + 0.8f * s.ChestForward, 0.18f, t.Cloth, t.Metal);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "figures/animation_records.h"
 #include "figures/army_factory.h"
 #include "figures/army_data.h"
+#include "figures/move_script.h"
 #include "platform/device.h"
 #include "platform/null_device.h"
 #include "platform/png_file.h"
@@ -57,6 +58,40 @@ std::unique_ptr<ArmyObject> LoadArmy(const std::string& name) {
     throw ArmyDataError(name + ": \"" + armyName + "\" is no army (\"human\" or \"ridu\")");
   army->GameType(name);
   return army;
+}
+
+// The opposing army of a data set ("ridu-human" for "human-ridu"), or the
+// set's own army when the folder has no such set.
+std::unique_ptr<ArmyObject> LoadOpposingArmy(const std::string& name) {
+  const size_t dash = name.find('-');
+  const std::string opposing =
+      dash == std::string::npos ? name : DataSetName(name.substr(dash + 1), name.substr(0, dash));
+  return opposing != name && FileExists(opposing + ".dat") ? LoadArmy(opposing) : LoadArmy(name);
+}
+
+// The squares (x0..x1) × (z0..z1) as a dark floor with grey edges, which
+// hides what sinks below the ground as the board does.
+DrawFieldCollection Floor(int x0, int x1, int z0, int z1) {
+  DrawFieldCollection floor;
+  TexturedItem ground;
+  ground.Texture = TextureByColorIndex(0);  // black
+  for (const auto& [x, z] : {std::pair{x0, z0}, {x0, z1}, {x1, z0}, {x1, z1}})
+    ground.Strip.push_back({float(x), 0, float(z), 0, 0});
+  std::swap(ground.Strip[2], ground.Strip[1]);
+  std::swap(ground.Strip[2], ground.Strip[3]);
+  LineItem lines;
+  const int32_t grey = int32_t(0xFF808890u);
+  for (int x = x0; x <= x1; ++x) {
+    lines.List.push_back({float(x), 0.003f, float(z0), grey});
+    lines.List.push_back({float(x), 0.003f, float(z1), grey});
+  }
+  for (int z = z0; z <= z1; ++z) {
+    lines.List.push_back({float(x0), 0.003f, float(z), grey});
+    lines.List.push_back({float(x1), 0.003f, float(z), grey});
+  }
+  floor.AddItem(std::move(ground));
+  floor.AddItem(std::move(lines));
+  return floor;
 }
 
 // The shared textures, or plain white figures when the folder has none.
@@ -129,11 +164,7 @@ std::vector<SheetSpot> PoseSheetSpots(int width, int height) {
 Image RenderPoseSheet(const std::string& name) {
   TryLoadTextures();
   std::unique_ptr<ArmyObject> whiteArmy = LoadArmy(name);
-  const size_t dash = name.find('-');
-  const std::string opposing =
-      dash == std::string::npos ? name : DataSetName(name.substr(dash + 1), name.substr(0, dash));
-  std::unique_ptr<ArmyObject> blackArmy =
-      opposing != name && FileExists(opposing + ".dat") ? LoadArmy(opposing) : LoadArmy(name);
+  std::unique_ptr<ArmyObject> blackArmy = LoadOpposingArmy(name);
   Device& device = TheDevice();
   const int w = device.BackBufferWidth(), h = device.BackBufferHeight();
   Image sheet(w, 2 * h);
@@ -187,6 +218,97 @@ Image RenderPieceSheet(const std::string& name) {
     }
   }
   return sheet;
+}
+
+Image RenderCapture(const std::string& name, int attacker, int victim, int number, int cells) {
+  TryLoadTextures();
+  std::unique_ptr<ArmyObject> whiteArmy = LoadArmy(name);
+  std::unique_ptr<ArmyObject> blackArmy = LoadOpposingArmy(name);
+  if (attacker < 1 || attacker > 6 || victim < 1 || victim > 5)
+    throw ArmyDataError("no capture of piece " + std::to_string(victim) + " by piece " +
+                        std::to_string(attacker));
+  // White's attacker from the left of the victim, as a rook takes.
+  struct Actor {
+    int x, y, figur;
+    bool white;
+    ArmyObject* army;
+  } const actors[2] = {{2, 4, attacker, true, whiteArmy.get()}, {3, 4, victim, false, blackArmy.get()}};
+  // Plays the move, calling `frame(f)` after the figures of frame f are
+  // built; returns the frames the move took.
+  const auto play = [&](auto frame) {
+    AnimationRecords records;
+    AnimationRecord& a = records.At(2, 4);
+    a.Mode = kModeCapture;
+    a.Commands = BuildMoveScript(2, 4, 3, 4, int16_t(attacker), int16_t(-victim), 0, 0);
+    a.PartnerX = 3, a.PartnerY = 4;
+    AnimationRecord& v = records.At(3, 4);
+    v.Mode = kModeVictim;
+    v.Commands = BuildMoveScript(3, 4, 2, 4, int16_t(-victim), int16_t(attacker), 1, 0);
+    v.PartnerX = 2, v.PartnerY = 4;
+    a.Number = v.Number = int16_t(number);
+    for (int f = 0; f < 5000; ++f) {
+      bool finished = false;
+      for (const Actor& actor : actors) {
+        records.BeforeDraw(actor.x, actor.y);
+        AnimationRecord& r = records.At(actor.x, actor.y);
+        bool ready = false;
+        actor.army->Draw(int16_t(actor.figur), actor.white ? 1 : 0, r.SubState, r.Fortschritt,
+                         r.Number, int16_t(actor.x), int16_t(actor.y), r.Commands, r.Recalc, ready);
+        finished |= records.AfterDraw(actor.x, actor.y, ready);
+      }
+      frame(f, records.At(3, 4).SubState);
+      if (finished) return f + 1;
+    }
+    return 5000;
+  };
+
+  // A first run without a picture finds when the second blow falls.
+  Device& device = TheDevice();
+  NullDevice scratch;
+  scratch.SetKeepVertices(false);
+  SetDevice(&scratch);
+  int secondBlow = -1, frames = 0;
+  try {
+    frames = play([&](int f, int step) {
+      if (step >= 2 && secondBlow < 0) secondBlow = f;
+    });
+  } catch (...) {
+    SetDevice(&device);
+    throw;
+  }
+  SetDevice(&device);
+  if (secondBlow < 0) secondBlow = 0;
+
+  cells = std::max(1, cells);
+  std::vector<int> wanted;
+  for (int i = 0; i < cells; ++i)
+    wanted.push_back(cells == 1 ? secondBlow
+                                : secondBlow + int(std::lround(double(i) * (frames - 1 - secondBlow) /
+                                                               (cells - 1))));
+  const int w = device.BackBufferWidth(), h = device.BackBufferHeight();
+  const int cw = std::max(1, w / 3);
+  Image strip(cw * cells, h);
+  const DrawFieldCollection floor = Floor(0, 7, 1, 8);
+  // From the side away from the attacker and above, so that the victim,
+  // driven back along its rank, stands beside the attacker in the picture.
+  const SheetCamera camera{{7.4f, 3.0f, 4.7f}, {3.5f, 0.55f, 4.7f}};
+  int cell = 0;
+  play([&](int f, int) {
+    if (cell >= cells || f != wanted[cell]) return;
+    device.Clear(kBackground, 1.0f);
+    device.BeginScene();
+    UseCamera(device, camera);
+    floor.Draw();
+    for (const Actor& actor : actors) actor.army->CachedFigure(actor.x, actor.y)->Draw();
+    device.EndScene();
+    const Image frame = device.ReadFrame();
+    Image part(cw, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < cw; ++x) part.At(x, y) = frame.At((w - cw) / 2 + x, y);
+    Paste(strip, part, cell * cw, 0);
+    ++cell;
+  });
+  return strip;
 }
 
 Image RenderStrip(const std::string& name, const std::string& script, int cells) {

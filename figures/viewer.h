@@ -42,6 +42,14 @@ Image RenderPoseSheet(const std::string& name);
 // row above Black's.
 Image RenderPieceSheet(const std::string& name);
 
+// A capture as the game plays it: White's piece `attacker` (1..6) of the
+// data set NAME takes Black's piece `victim` (1..5, of the opposing army's
+// set) from the square beside it, the move's variant chosen by `number`.
+// `cells` frames from the victim's second blow to the end of the move, side
+// by side, each a third of the device's picture wide and as high, seen from
+// the side and above, on a dark floor with the squares' edges.
+Image RenderCapture(const std::string& name, int attacker, int victim, int number, int cells = 6);
+
 // Up to `cells` frames of the script, side by side, each a third of the
 // device's picture in width and height.
 Image RenderStrip(const std::string& name, const std::string& script, int cells = 8);

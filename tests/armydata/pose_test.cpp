@@ -33,6 +33,14 @@ float LowestSole(const zv::PoseSkeleton& s, const Limbs& l) {
   return std::min(SolePoint(s, true, l.thigh, l.shin).y, SolePoint(s, false, l.thigh, l.shin).y);
 }
 
+// A victim that has fallen sinks into the ground as a whole at the end of
+// its second reaction: its feet go down with its pelvis, side by side.
+bool SinkingAway(const PlayedPose& f, const Limbs& l) {
+  const float left = SolePoint(f.skeleton, true, l.thigh, l.shin).y;
+  const float right = SolePoint(f.skeleton, false, l.thigh, l.shin).y;
+  return f.step == 2 && f.skeleton.Pelvis.y < 0.4f && std::fabs(left - right) < 0.03f;
+}
+
 class Poses : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Poses, RestPosesStandOnTheGroundWithLimbsClearOfTheBody) {
@@ -81,8 +89,11 @@ TEST_P(Poses, NoFootEverSinksIntoTheGround) {
     for (int piece = 0; piece < 6; ++piece)
       for (int number : {0, 1}) {
         SCOPED_TRACE(std::string("PHBRQK").substr(piece, 1) + " " + script);
-        for (const PlayedPose& f : PlayFigure(army, piece, script, number, true, 4, 0).frames)
-          ASSERT_GT(LowestSole(f.skeleton, l), -0.015f);
+        for (const PlayedPose& f : PlayFigure(army, piece, script, number, true, 4, 0).frames) {
+          if (!SinkingAway(f, l)) {
+            ASSERT_GT(LowestSole(f.skeleton, l), -0.015f);
+          }
+        }
       }
 }
 

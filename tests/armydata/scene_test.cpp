@@ -1,9 +1,10 @@
 // Whole scenes as the game plays them: the game's animation records pair
 // attacker and victim (or king and rook), the army objects draw every frame
 // from the real data files, and at the end each mover's feet stand on its
-// target square.
+// target square; a victim falls within its own square.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -39,6 +40,16 @@ struct Spot {
   int all = 0;    // vertices of the whole figure
 };
 
+// How far the figure reaches beyond square (x, y), 0 when it stays on it.
+float BeyondSquare(const DrawFieldCollection& figure, int x, int y) {
+  float beyond = 0;
+  for (const TexturedItem& item : figure.TexturedItems())
+    for (const auto* vertices : {&item.Strip, &item.List})
+      for (const TexturedVertex& v : *vertices)
+        beyond = std::max({beyond, x - v.x, v.x - (x + 1), y - v.z, v.z - (y + 1)});
+  return beyond;
+}
+
 Spot FeetOf(const DrawFieldCollection& figure) {
   Spot s;
   for (const TexturedItem& item : figure.TexturedItems())
@@ -51,9 +62,11 @@ Spot FeetOf(const DrawFieldCollection& figure) {
   return s;
 }
 
-// Plays the scene to its end; returns the frames it took (0: never ended)
-// and the feet of each actor in the last frame.
-int PlayScene(std::vector<Actor>& actors, int16_t number, std::vector<Spot>& feet) {
+// Plays the scene to its end; returns the frames it took (0: never ended),
+// the feet of each actor in the last frame and how far each victim reached
+// beyond its square at the most once its second reaction had begun.
+int PlayScene(std::vector<Actor>& actors, int16_t number, std::vector<Spot>& feet,
+              std::vector<float>* beyond = nullptr) {
   zv::AnimationRecords records;
   for (const Actor& a : actors) {
     zv::AnimationRecord& r = records.At(a.x, a.y);
@@ -64,6 +77,7 @@ int PlayScene(std::vector<Actor>& actors, int16_t number, std::vector<Spot>& fee
     r.PartnerY = int16_t(a.partnerY);
   }
   feet.assign(actors.size(), Spot{});
+  if (beyond) beyond->assign(actors.size(), 0.0f);
   for (int frame = 1; frame <= 2000; ++frame) {
     bool finished = false;
     for (size_t i = 0; i < actors.size(); ++i) {
@@ -74,6 +88,8 @@ int PlayScene(std::vector<Actor>& actors, int16_t number, std::vector<Spot>& fee
       a.army->Draw(int16_t(a.figur), a.white ? 1 : 0, r.SubState, r.Fortschritt, r.Number,
                    int16_t(a.x), int16_t(a.y), r.Commands, r.Recalc, ready);
       const Spot s = FeetOf(*a.army->CachedFigure(a.x, a.y));
+      if (beyond && r.SubState >= 2 && a.mode == zv::kModeVictim)
+        (*beyond)[i] = std::max((*beyond)[i], BeyondSquare(*a.army->CachedFigure(a.x, a.y), a.x, a.y));
       EXPECT_GT(s.all, 0) << "actor " << i << " not drawn in frame " << frame;
       feet[i] = s;
       finished |= records.AfterDraw(a.x, a.y, ready);
@@ -119,6 +135,30 @@ TEST_P(Scene, CapturesEndWithTheAttackerOnTheVictimsSquare) {
       EXPECT_NEAR(feet[0].x, c.tx + 0.5f, 0.2f);
       EXPECT_NEAR(feet[0].z, c.ty + 0.5f, 0.2f);
     }
+}
+
+// A victim struck the second time falls within its own square, whoever it
+// is and whoever strikes, and sinks away there: it never lies across its
+// neighbours' squares.
+TEST_P(Scene, VictimsFallWithinTheirSquares) {
+  for (int victim = 1; victim <= 5; ++victim)
+    for (int attacker : {1, 4, 6})
+      for (int16_t number : {0, 1}) {
+        SCOPED_TRACE(std::string("PHBRQK").substr(victim - 1, 1) + " taken by " +
+                     std::string("PHBRQK").substr(attacker - 1, 1) + " number " +
+                     std::to_string(number));
+        // The attacker comes from the side, so the victim's own side forward
+        // and back both hold neighbours.
+        std::vector<Actor> actors = {
+            {2, 4, attacker, true, white_.get(), zv::kModeCapture,
+             Script(2, 4, 3, 4, attacker, -victim, false), 3, 4},
+            {3, 4, victim, false, black_.get(), zv::kModeVictim,
+             Script(3, 4, 2, 4, -victim, attacker, true), 2, 4}};
+        std::vector<Spot> feet;
+        std::vector<float> beyond;
+        ASSERT_GT(PlayScene(actors, number, feet, &beyond), 0);
+        EXPECT_LT(beyond[1], 0.02f) << "the falling victim reaches beyond its square by " << beyond[1];
+      }
 }
 
 TEST_P(Scene, EnPassantEndsBehindTheTakenPawn) {

@@ -184,6 +184,31 @@ TEST_F(GamePoseSheetTest, WhiteIsLightAndBlackDarkInEveryPairing) {
   }
 }
 
+// Captures as the game plays them, kept as pictures to look at: from the
+// second blow the victim falls on its own square and sinks away, so the
+// last picture shows the attacker alone.
+TEST_F(GamePoseSheetTest, CapturedFiguresFallAndSinkAway) {
+  struct {
+    const char* name;
+    int attacker, victim, number;
+  } const cases[] = {{"human-ridu", 4, 1, 0}, {"ridu-human", 5, 3, 1}, {"human-human", 5, 4, 1},
+                     {"ridu-ridu", 6, 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Image strip = RenderCapture(c.name, c.attacker, c.victim, c.number, 6);
+    WritePngFile((artefacts_ / ("capture_" + std::string(c.name) + ".png")).string(), strip);
+    const int cw = strip.width / 6;
+    const auto figurePixels = [&](int cell) {
+      int count = 0;
+      for (int y = 0; y < strip.height; ++y)
+        for (int x = 0; x < cw; ++x) count += !IsBackground(strip.At(cell * cw + x, y));
+      return count;
+    };
+    // The square edges and the attacker stay; the victim is gone by the end.
+    EXPECT_LT(figurePixels(5), figurePixels(0));
+  }
+}
+
 // Seen as the player sees them, every piece type of an army has an outline
 // of its own: above the waist (the upper half of each cell: headgear, arms,
 // weapons, shield) each pair of the six figures differs in a good part of

@@ -214,7 +214,7 @@ private:
       const std::string flinch = Seq("flinch" + std::to_string(v), MakeReaction(style_, v, false));
       const std::string hurt = Seq("hurt" + std::to_string(v), Hold(HurtPose(style_, v), 1));
       const std::vector<Pose> fall = MakeReaction(style_, v, true);
-      const int landing = v == 1 ? 24 : 28;
+      const int landing = FallLanding(v);
       const std::string fallA = Seq("fall" + std::to_string(v) + "a", {fall.begin(), fall.begin() + landing});
       const std::string fallB = Seq("fall" + std::to_string(v) + "b", {fall.begin() + landing, fall.end()});
       for (int attacker = 0; attacker < 6; ++attacker) {
@@ -225,6 +225,9 @@ private:
         Step("gothit1", arg, first, {v});
         std::string second = equip_;
         for (int k = 0; k < ImpactFrame(attacker, v, true); ++k) second += "," + hurt;
+        // Struck down, it lets go of its weapon: nothing it held reaches out
+        // of its square while it falls.
+        second += ",$F" + std::to_string(WornOnly(style_.equipment));
         second += ",$S" + std::to_string(kHurtSound) + "," + fallA;
         second += ",$S" + std::to_string(kFallSound) + "," + fallB;
         Step("gothit2", arg, second, {v});

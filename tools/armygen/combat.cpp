@@ -1,5 +1,7 @@
 #include "tools/armygen/combat.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "tools/armygen/clip.h"
@@ -192,9 +194,10 @@ int ImpactFrame(int attackerPiece, int variant, bool second) {
 
 Pose HurtPose(const PieceStyle& style, int variant) {
   Pose p = style.rest;
-  p.rootZ = -0.42f;
-  p.rootX = variant == 2 ? 0.2f : 0.0f;
-  p.yaw = variant == 2 ? -0.25f : 0.0f;
+  // Driven back, but not off its square, its weapon held upright close to
+  // the body; a tail coils up beside the body.
+  p.rootZ = -0.3f;
+  p.yaw = variant == 2 ? -0.12f : 0.0f;
   p.foot[kLeft] = {-0.12f, g, -0.04f};
   p.foot[kRight] = {0.12f, g, 0.06f};
   p.lean = 0.22f;
@@ -202,9 +205,20 @@ Pose HurtPose(const PieceStyle& style, int variant) {
   p.headPitch = 0.25f;
   if (p.hand[kLeft].bend != 1) p.hand[kLeft].point = {-0.08f, -0.42f, 0.22f};
   p.hand[kRight].point.y -= 0.08f;
+  for (HandControl& hand : p.hand) {
+    if (hand.bend != 1) continue;  // an empty hand
+    hand.point.x = std::clamp(hand.point.x, -0.2f, 0.2f);
+    hand.point.z = std::min(hand.point.z, 0.15f);
+    hand.along = {0, std::cos(p.lean), -std::sin(p.lean)};  // upright in spite of the lean
+    hand.fingers = {};
+  }
   p.tailLift = -0.2f;
+  p.tailTurn = variant == 2 ? -1.5f : 1.5f;
+  p.tailCurl = variant == 2 ? -0.95f : 0.95f;
   return p;
 }
+
+int FallLanding(int variant) { return variant == 1 ? 24 : 28; }
 
 std::vector<Pose> MakeReaction(const PieceStyle& style, int variant, bool second) {
   const Pose& rest = style.rest;
@@ -212,13 +226,14 @@ std::vector<Pose> MakeReaction(const PieceStyle& style, int variant, bool second
     const Pose hurt = HurtPose(style, variant);
     Pose jolt = rest;
     jolt.rootZ = -0.08f;
-    jolt.rootX = 0.3f * hurt.rootX;
     jolt.lean = -0.22f;
     jolt.roll = variant == 2 ? 0.2f : 0.0f;
     jolt.headPitch = -0.3f;
     jolt.pelvisY -= 0.04f;
     if (jolt.hand[kLeft].bend != 1) jolt.hand[kLeft].point = {-0.18f, -0.1f, 0.3f};
     jolt.tailLift = 0.5f;
+    jolt.tailTurn = 0.5f * hurt.tailTurn;
+    jolt.tailCurl = 0.5f * hurt.tailCurl;
     Pose back = Blend(jolt, hurt, 0.5f);
     back.foot[kLeft] = {-0.1f, g + 0.09f, 0.0f};
     back.foot[kRight] = {0.1f, g, 0.2f};
@@ -226,51 +241,47 @@ std::vector<Pose> MakeReaction(const PieceStyle& style, int variant, bool second
     return SampleKeys({{0, rest}, {4, jolt}, {10, back}, {16, hurt}, {24, hurt}});
   }
 
+  // The fall stays on the victim's own square: it buckles, drops to its
+  // knees, slumps over them with its head hanging (variant 2 keeling over
+  // to one side), and then sinks into the ground, leaving the square to the
+  // attacker.
   const Pose hurt = HurtPose(style, variant);
   Pose buckle = hurt;
   buckle.pelvisY = rest.pelvisY - 0.25f;
-  buckle.lean = variant == 1 ? -0.1f : 0.35f;
-  buckle.headPitch = variant == 1 ? -0.4f : 0.4f;
+  buckle.lean = variant == 1 ? 0.05f : 0.22f;
+  buckle.headPitch = variant == 1 ? 0.1f : 0.4f;
   for (int side : {kLeft, kRight}) buckle.hand[side].point.x *= 1.3f;
 
-  Pose lying = rest;
-  lying.rootX = hurt.rootX + (variant == 2 ? 0.1f : 0.0f);
-  lying.rootZ = -0.6f;
-  lying.yaw = variant == 2 ? 0.9f : 0.0f;
-  lying.pelvisY = 0.12f;
-  lying.lean = -1.45f;
-  lying.neckLean = 0.25f;
-  lying.headPitch = -0.2f;
-  lying.headYaw = variant == 2 ? 0.6f : -0.3f;
-  lying.foot[kLeft] = {-0.17f, g, 0.62f};
-  lying.foot[kRight] = {0.2f, g, 0.58f};
-  lying.footPitch = {1.1f, 0.9f};
-  lying.hand[kLeft].point = {-0.45f, 0.2f, 0.05f};
-  lying.hand[kLeft].along = {0, 1, 0.2f};
-  lying.hand[kRight].point = {0.45f, 0.15f, 0.05f};
-  lying.hand[kRight].along = {0.3f, 1, 0};
-  lying.tailLift = -0.3f;
+  Pose kneel = buckle;
+  kneel.rootZ = -0.16f;
+  kneel.pelvisY = 0.5f;
+  kneel.lean = 0.15f;
+  kneel.foot[kLeft] = {-0.13f, g, -0.23f};
+  kneel.foot[kRight] = {0.13f, g, -0.23f};
+  kneel.footPitch = {-0.8f, -0.8f};
+  kneel.roll = variant == 2 ? 0.25f : 0.0f;
+  kneel.yaw = hurt.yaw + (variant == 2 ? 0.2f : 0.0f);
 
-  Pose middle;
-  if (variant == 1) {  // sits down hard, then falls on its back
-    middle = Blend(buckle, lying, 0.45f);
-    middle.pelvisY = 0.38f;
-    middle.lean = -0.5f;
-    middle.foot[kLeft] = {-0.14f, g, 0.45f};
-    middle.foot[kRight] = {0.14f, g, 0.4f};
-    middle.footPitch = {0.6f, 0.6f};
-  } else {  // down on its knees, then over onto its back, turning
-    middle = buckle;
-    middle.pelvisY = 0.5f;
-    middle.lean = 0.3f;
-    middle.foot[kLeft] = {-0.13f, g, -0.32f};
-    middle.foot[kRight] = {0.13f, g, -0.32f};
-    middle.footPitch = {-0.8f, -0.8f};
-    middle.roll = 0.3f;
-    middle.yaw = hurt.yaw + 0.3f;
+  Pose heap = kneel;
+  heap.pelvisY = 0.38f;
+  heap.rootZ = -0.2f;
+  heap.lean = 0.25f;
+  heap.neckLean = 0.25f;
+  heap.headPitch = 0.5f;
+  heap.headYaw = variant == 2 ? 0.4f : 0.0f;
+  heap.roll = variant == 2 ? 0.3f : -0.08f;
+  for (int side : {kLeft, kRight}) {
+    const float x = side == kLeft ? -1.0f : 1.0f;
+    heap.hand[side].point = {0.16f * x, -0.5f, 0.22f};
+    heap.hand[side].along = {0, 1, 0};
+    heap.hand[side].bend = 2;
   }
-  return SampleKeys({{0, hurt}, {6, buckle}, {14, middle}, {variant == 1 ? 26 : 30, lying},
-                     {variant == 1 ? 48 : 52, lying}});
+
+  Pose gone = heap;
+  gone.rootY = -1.4f;
+  const int landing = FallLanding(variant);
+  return SampleKeys({{0, hurt}, {6, buckle}, {14, kneel}, {landing, heap}, {landing + 8, heap},
+                     {landing + 24, gone}});
 }
 
 }  // namespace armygen

@@ -38,4 +38,8 @@ std::vector<Pose> MakeReaction(const PieceStyle& style, int variant, bool second
 // The pose a victim holds while it waits for the second blow.
 Pose HurtPose(const PieceStyle& style, int variant);
 
+// Frame of the fall at which the victim lands on the ground (the fall sound
+// starts there).
+int FallLanding(int variant);
+
 }  // namespace armygen

@@ -102,15 +102,17 @@ void PutHand(std::vector<float>& out, const HandControl& h, const ChestFrame& ch
 }
 
 void PutTail(std::vector<float>& out, const Pose& p, const Vector3& start) {
+  const float lowest = p.rootY + kTailLowest;
   Vector3 point = start;
   const float n = kTailSegments;
   for (int k = 0; k < kTailSegments; ++k) {
     const float swing =
-        (k + 1) / n * (p.tailSwing * std::cos(0.7f * k) + p.tailWave * std::sin(0.7f * k));
+        (k + 1) / n * (p.tailSwing * std::cos(0.7f * k) + p.tailWave * std::sin(0.7f * k)) +
+        p.tailTurn + p.tailCurl * k;
     float pitch = kTailPitch[k] + p.tailLift * (1 - k / n);
     const float length = kTailLength[k];
     // The tail lies on the ground rather than passing through it.
-    const float lowestRise = kTailLowest - point.y;
+    const float lowestRise = lowest - point.y;
     if (length * std::sin(pitch) < lowestRise)
       pitch = std::asin(std::clamp(lowestRise / length, -1.0f, 1.0f));
     const Vector3 back = TurnLeft({0, 0, -1}, p.yaw + swing);
@@ -140,6 +142,7 @@ Pose Blend(const Pose& a, const Pose& b, float t) {
   Pose r = a;
   r.rootX = Lerp(a.rootX, b.rootX, t);
   r.rootZ = Lerp(a.rootZ, b.rootZ, t);
+  r.rootY = Lerp(a.rootY, b.rootY, t);
   r.yaw = Lerp(a.yaw, b.yaw, t);
   r.pelvisY = Lerp(a.pelvisY, b.pelvisY, t);
   r.pelvisSide = Lerp(a.pelvisSide, b.pelvisSide, t);
@@ -162,11 +165,13 @@ Pose Blend(const Pose& a, const Pose& b, float t) {
   r.tailSwing = Lerp(a.tailSwing, b.tailSwing, t);
   r.tailWave = Lerp(a.tailWave, b.tailWave, t);
   r.tailLift = Lerp(a.tailLift, b.tailLift, t);
+  r.tailTurn = Lerp(a.tailTurn, b.tailTurn, t);
+  r.tailCurl = Lerp(a.tailCurl, b.tailCurl, t);
   return r;
 }
 
 std::vector<float> KeyframeValues(const Pose& p, const Body& body) {
-  const Vector3 root{p.rootX, 0, p.rootZ};
+  const Vector3 root{p.rootX, p.rootY, p.rootZ};
   const auto torso = [&](const Vector3& v) {
     return TurnLeft(TiltForward(TiltRight(v, p.roll), p.lean), p.yaw);
   };

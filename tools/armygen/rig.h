@@ -38,8 +38,9 @@ struct HandControl {
 };
 
 struct Pose {
-  // Placement of the whole body in the figure frame.
-  float rootX = 0, rootZ = 0;
+  // Placement of the whole body in the figure frame; rootY below 0 sinks
+  // the whole figure into the ground.
+  float rootX = 0, rootZ = 0, rootY = 0;
   float yaw = 0;  // radians, positive turns to the left (as a "$A" command)
   // Pelvis: height (lowered automatically when the legs cannot reach the
   // feet) and a shift relative to the root, in the root's facing.
@@ -59,6 +60,10 @@ struct Pose {
   // Tail: droop angle of the first segment, swing to the left of each
   // segment (a wave along the tail), lift of the whole tail.
   float tailSwing = 0, tailWave = 0, tailLift = 0;
+  // Coiling: the whole tail turned to the left by tailTurn, and each segment
+  // turned tailCurl further than the one before (a tail curled up beside the
+  // body).
+  float tailTurn = 0, tailCurl = 0;
 };
 
 // Componentwise blend of two poses (t = 0 gives a, 1 gives b).

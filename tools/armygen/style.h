@@ -46,6 +46,14 @@ enum SoundSlot {
   kFanfareSound,
 };
 
+// What a piece still wears once it has let go of what it held: the
+// Equipment without hand items and bow options (never 0, which "$F" reads
+// as 1: item 8 is an empty hand).
+constexpr int WornOnly(int equipment) {
+  const int worn = equipment & ~(0xFF | (15 << 15));
+  return worn != 0 ? worn : 8;
+}
+
 struct PieceStyle {
   char letter;     // "P", "H", "B", "R", "Q", "K"
   std::string name;

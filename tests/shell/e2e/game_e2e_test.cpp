@@ -175,8 +175,16 @@ TEST_F(GamePlay, KeysMouseEnginesMateAndANewGame) {
   KeyMove(5, 1, 5, 2);
   KeyMove(4, 6, 4, 4);
   KeyMove(6, 1, 6, 3);
+  game.Sleep(3);
+  // Black's queen selected: the squares it may go to are marked, and so are
+  // the last move's two squares (g2-g4).
+  CursorTo(3, 7);
+  game.Key("Return", 1.0);
+  game.Screenshot("queen-targets-and-last-move");
   int mateFrom = game.LogSize();
-  KeyMove(3, 7, 7, 3);
+  CursorTo(7, 3);
+  game.Key("Return", 0.1);
+  ASSERT_GE(game.WaitForLogStart("Move d8h4", 60, mateFrom), 0);
   ASSERT_TRUE(game.WaitForMenu(mateFrom)) << "no mate menu";
   game.Sleep(0.5);
   game.Screenshot("mate-menu");

@@ -33,9 +33,8 @@ std::set<std::pair<int, int>> SquaresOf(const DrawFieldCollection& marks, const 
 }
 
 void PlayShown(GameSession& game, int fx, int fy, int tx, int ty) {
-  game.RefereeOnShown();
   ASSERT_TRUE(game.Allows(int16_t(fx), int16_t(fy), int16_t(tx), int16_t(ty)));
-  game.Play(int16_t(fx), int16_t(fy), int16_t(tx), int16_t(ty));
+  ASSERT_TRUE(game.Play(int16_t(fx), int16_t(fy), int16_t(tx), int16_t(ty)));
   game.ShowPlayed();
 }
 

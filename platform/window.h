@@ -44,7 +44,9 @@ struct WindowOptions {
 // side outside 1..16384.
 std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
 
-enum class WindowEventType { KeyDown, Close, FocusLost, FocusGained };
+// Shown: the window's picture was lost (uncovered, resized) and must be
+// drawn again.
+enum class WindowEventType { KeyDown, Close, FocusLost, FocusGained, Shown };
 
 struct WindowEvent {
   WindowEventType type = WindowEventType::KeyDown;
@@ -59,6 +61,9 @@ class Window {
   virtual bool PollEvent(WindowEvent& event) = 0;
   // Presents the device's frame, waiting for the frame cap when it is on.
   virtual void Present() = 0;
+  // Nothing new to show: sleeps until an event arrives or one display
+  // refresh has passed since the last frame or wait.
+  virtual void WaitForNextFrame() = 0;
   virtual void SetFrameCap(bool on) = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;

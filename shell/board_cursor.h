@@ -10,4 +10,5 @@ struct BoardCursor {
   int16_t SelectedX = 0, SelectedY = 0;
 
   bool OnBoard() const { return X >= 0 && X < 8 && Y >= 0 && Y < 8; }
+  bool operator==(const BoardCursor&) const = default;
 };

@@ -4,7 +4,7 @@
 
 void Form1::DrawCursorMarks() { marks_.EntryMarks(Game, Cursor).Draw(); }
 
-void Form1::DrawStatus() {
+void Form1::UpdateStatus() {
   std::vector<TextPanel::Line> lines;
   const char* side = Game.SideToMove() == 1 ? "White" : "Black";
   if (Game.Mate()) {
@@ -19,5 +19,6 @@ void Form1::DrawStatus() {
     if (Game.KingInCheck().X >= 0) lines.push_back({"Check!", marks_.CheckPicture()});
   }
   status_.SetLines(std::move(lines));
-  status_.Draw(View);
 }
+
+void Form1::DrawStatus() { status_.Draw(View); }

@@ -33,6 +33,10 @@ void DesktopPlatform::Present() {
     TheDevice().Present();
 }
 
+void DesktopPlatform::WaitForNextFrame() {
+  if (window_) window_->WaitForNextFrame();
+}
+
 void DesktopPlatform::Shutdown() {
   if (window_) {
     static FakeMouseDevice still;  // the mouse goes with the window

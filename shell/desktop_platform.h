@@ -21,6 +21,7 @@ class DesktopPlatform : public ShellPlatform {
   void InitSound() override;
   bool PollEvent(WindowEvent& event) override;
   void Present() override;
+  void WaitForNextFrame() override;
   void Shutdown() override;
   Window* GetWindow() { return window_.get(); }
 

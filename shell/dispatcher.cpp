@@ -13,6 +13,7 @@ void Form1::ExecuteCommand(const std::string& line) {
   // that view when it leaves a menu; otherwise the view from before the menu
   // comes back.
   if (commandDepth_++ == 0) viewCommandRan_ = false;
+  ScreenChanged();  // a command may change anything shown
   try {
     for (const std::string& command : SplitCommandLine(line)) {
       if (!command.empty()) RunCommand(command);

@@ -33,6 +33,7 @@
 #include "shell/game_session.h"
 #include "shell/heartbeat.h"
 #include "shell/piece_symbols.h"
+#include "shell/screen_state.h"
 #include "shell/key_queue.h"
 #include "shell/shell_platform.h"
 #include "shell/sound_volume.h"
@@ -152,6 +153,14 @@ class Form1 {
   int16_t ArmyCombinationApplied = -1;  // the combination loaded last
   // Told of every frame drawn (counted from 1), before it is shown.
   std::function<void(int frame)> FrameDrawn;
+  // A pass draws only when the picture would change (see ScreenState);
+  // set, every pass draws (benchmarks, the frames of a screenshot).
+  bool DrawEveryPass = false;
+  // Marks the screen changed: the next pass draws.
+  void ScreenChanged() { ++screenChanges_; }
+  // Frames drawn, and passes that drew nothing, since the start.
+  int FramesDrawn() const { return frames_; }
+  int PassesAtRest() const { return passesAtRest_; }
 
  private:
   // What menus see of the form: its commands, settings and sound volume.
@@ -179,10 +188,17 @@ class Form1 {
   void FreeViewKey(int key, int16_t shift);
   void BoardCursorKey(int key, int16_t shift);
   void EngineThinkingWork();
+  // What this pass would show; the frame is drawn when it differs from
+  // the last one drawn.
+  ScreenState Screen();
+  MenuLook LookOfMenu();
+  // The mode's pointer and click work of each pass, drawn or not.
+  void ModeInput();
   void DrawScene();
-  int16_t ModeDrawing();  // the pointer's hover style
+  void ModeDrawing();
   void DrawPointer(int16_t hover);
   void DrawCursorMarks();
+  void UpdateStatus();
   void DrawStatus();
   void RefuseMove();
   void DrawSearchProgress();
@@ -216,6 +232,11 @@ class Form1 {
   bool ended_ = false;
   bool shutdownBegun_ = false;
   int frames_ = 0;
-  int16_t lastDrawnMode_ = -1;  // the mode of the previous frame's drawing
+  int passesAtRest_ = 0;
+  uint64_t screenChanges_ = 0;
+  std::optional<ScreenState> drawnScreen_;  // of the last frame drawn
+  std::optional<MenuLook> menuBuilt_;       // the menu's look its geometry shows
+  int16_t hover_ = 0;                       // the pointer's style: 1 over a button
+  int16_t lastInputMode_ = -1;  // the mode of the previous pass's pointer work
   int menusMade_ = 0, menuLogged_ = 0;  // a new menu logs the pointer once
 };

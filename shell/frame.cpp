@@ -1,11 +1,13 @@
 // Drawing one frame: the camera, the board, the figures, what the current
 // mode shows (cursor marks, the menu panel or the search progress) and the
-// mouse pointer.
+// mouse pointer; and what a frame is drawn from, so that a pass whose
+// picture would not change draws nothing.
 
 #include "menu/menu.h"
 #include "input/mouse.h"
 #include "input/mouse_cursor.h"
 #include "platform/device.h"
+#include "menu/menu_widget.h"
 #include "render/texture_table.h"
 #include "shell/form.h"
 #include "text/text.h"
@@ -34,29 +36,31 @@ void Form1::DrawScene() {
     sky_->Draw(eye);
     device.EndBackdrop();
   });
-  int16_t hover = ModeDrawing();
-  DrawPointer(hover);
+  ModeDrawing();
+  DrawPointer(hover_);
   device.EndScene();
-  if (FrameDrawn) FrameDrawn(++frames_);
+  ++frames_;
+  if (FrameDrawn) FrameDrawn(frames_);
   platform_.Present();
 }
 
-int16_t Form1::ModeDrawing() {
-  int16_t previousMode = lastDrawnMode_;
-  lastDrawnMode_ = Mode;
+void Form1::ModeInput() {
+  const int16_t previousMode = lastInputMode_;
+  lastInputMode_ = Mode;
+  hover_ = 0;
   switch (Mode) {
     case 0:
       if (ClickCount() > 0) Mode = 1;  // the click stays for mode 1
-      DrawStatus();
-      return 0;
+      UpdateStatus();
+      return;
     case 1:
       MouseMoveEntry();
-      DrawStatus();
-      return 0;
+      UpdateStatus();
+      return;
     case 2: {
       float x = MouseX(), y = MouseY();
       ::Menu& menu = CurrentMenu();
-      int16_t hover = menu.PointerAt(x, y) >= 0 ? 1 : 0;
+      hover_ = menu.PointerAt(x, y) >= 0 ? 1 : 0;
       // The pointer's position is logged when a menu comes up and then only
       // when it changes.
       std::string position = zv::NumText(x) + " " + zv::NumText(y);
@@ -65,18 +69,97 @@ int16_t Form1::ModeDrawing() {
         Log(position);
         lastPointerLine_ = position;
       }
-      ViewVector e = View.Eye(), d = View.ViewDirection();
-      menu.Draw(e, d, {0, 1, 0}, true);
       menu.DoClick();
-      return hover;
+      if (Mode == 2 && Menu) hover_ = Menu->PointerAt(x, y) >= 0 ? 1 : 0;  // after a new menu
+      return;
+    }
+    case 3:
+      UpdateStatus();
+      return;
+    default:
+      return;
+  }
+}
+
+void Form1::ModeDrawing() {
+  switch (Mode) {
+    case 0:
+    case 1:
+      DrawStatus();
+      return;
+    case 2: {
+      // A menu whose look did not change is drawn from the geometry it
+      // built last.
+      const MenuLook look = LookOfMenu();
+      const bool rebuild = !menuBuilt_ || *menuBuilt_ != look;
+      menuBuilt_ = look;
+      ViewVector e = View.Eye(), d = View.ViewDirection();
+      CurrentMenu().Draw(e, d, {0, 1, 0}, rebuild);
+      return;
     }
     case 3:
       DrawSearchProgress();
       DrawStatus();
-      return 0;
+      return;
     default:
-      return 0;
+      return;
   }
+}
+
+MenuLook Form1::LookOfMenu() {
+  MenuLook look;
+  ::Menu& menu = CurrentMenu();
+  look.menu = &menu;
+  look.made = menusMade_;
+  look.focus = menu.Focus();
+  look.hovered = menu.Hovered();
+  // FNV-1a over the widgets' values and their number.
+  uint64_t digest = 1469598103934665603ull;
+  auto add = [&digest](unsigned char c) { digest = (digest ^ c) * 1099511628211ull; };
+  for (const MenuWidget& w : menu.Widgets()) {
+    for (char c : w.value) add(static_cast<unsigned char>(c));
+    add(0);
+  }
+  look.values = digest ^ menu.Widgets().size();
+  const ViewVector e = View.Eye(), d = View.ViewDirection();
+  look.eye[0] = e.x, look.eye[1] = e.y, look.eye[2] = e.z;
+  look.direction[0] = d.x, look.direction[1] = d.y, look.direction[2] = d.z;
+  look.width = TheDevice().BackBufferWidth();
+  look.height = TheDevice().BackBufferHeight();
+  return look;
+}
+
+ScreenState Form1::Screen() {
+  ScreenState s;
+  const Device& device = TheDevice();
+  s.width = device.BackBufferWidth();
+  s.height = device.BackBufferHeight();
+  const ViewVector e = View.Eye(), d = View.ViewDirection();
+  s.eye[0] = e.x, s.eye[1] = e.y, s.eye[2] = e.z;
+  s.direction[0] = d.x, s.direction[1] = d.y, s.direction[2] = d.z;
+  s.mode = Mode;
+  s.pointerX = MouseX();
+  s.pointerY = MouseY();
+  s.hover = hover_;
+  s.cursor = Cursor;
+  s.shown = Game.Shown();
+  s.movesPlayed = Game.Moves().size();
+  s.sideToMove = Game.SideToMove();
+  s.armies[0] = Spieler1.Figuren.get();
+  s.armies[1] = Spieler2.Figuren.get();
+  if (Board) {
+    s.boardColors[0] = Board->WhiteIndex();
+    s.boardColors[1] = Board->BlackIndex();
+    s.boardColors[2] = Board->GroundIndex();
+    s.boardColors[3] = Board->BorderIndex();
+  }
+  s.symbols = ShowSymbols;
+  s.moveList = ShowMoveList;
+  s.panelChanges = TextPanel::Changes();
+  if (Mode == 3) s.searchProgress = CurrentPlayer().Engine->SearchProgress();
+  if (Mode == 2) s.menu = LookOfMenu();
+  s.changes = screenChanges_;
+  return s;
 }
 
 void Form1::DrawPointer(int16_t hover) {

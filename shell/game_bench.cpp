@@ -11,30 +11,11 @@
 #include "platform/device.h"
 #include "platform/process_memory.h"
 #include "platform/screenshot.h"
+#include "shell/bench_engine.h"
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
 
 namespace {
-
-// The benchmark plays without engine programs.
-class NoEngine : public EngineLink {
- public:
-  void OpenEngine(int16_t, int16_t) override {}
-  void CloseEngine() override {}
-  int16_t EngineIndex() const override { return 0; }
-  void EngineIndex(int16_t) override {}
-  float Options(const std::string&) override { return 0; }
-  void Options(const std::string&, float) override {}
-  void WriteOptions() override {}
-  void LoadOptions() override {}
-  void GetField(const zv::SquareTable&, const zv::CastleTable&, int16_t) override {}
-  void StartMoveSearch() override {}
-  float SearchProgress() override { return 0.001f; }
-  bool MoveSearchCompleted() override { return false; }
-  int16_t FoundMove() override { return 0; }
-  void AbordMoveSearch() override {}
-  bool Searching() const override { return false; }
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -121,12 +102,16 @@ int RunGameBench(std::ostream& out) {
   window.height = 720;
   window.frameCap = false;
   DesktopPlatform platform(window, [](const std::string&) {});
-  Form1 form(platform, [](zv::LogFile&) { return std::make_unique<NoEngine>(); });
+  Form1 form(platform, [](zv::LogFile&) { return std::make_unique<BenchEngine>(); });
   try {
     form.StartUp();
     form.ExecuteCommand("GameMode SetViewWhite");
     form.View.MouseCamera = false;
     form.Figures.Random.seed(20261212);
+    // Every pass draws, also at rest: what a player gets while the pointer
+    // moves over the board (a game left alone draws nothing, see
+    // RunIdleBench).
+    form.DrawEveryPass = true;
     BenchShots shots(form);
     for (int i = 0; i < 30; ++i) form.Pass();  // warm up: every figure built once
     shots.Next("at-rest");

@@ -6,6 +6,7 @@
 //   --game-dir FOLDER        run in that game folder instead of the program's
 //   --bench                  the game's speed benchmark (frames per second)
 //   --bench-frames N         the board's speed benchmark over N frames
+//   --bench-idle SECONDS     the processor share of the game left alone
 //   --pose-sheet NAME OUT.png           draw army data set NAME's stand poses
 //   --strip NAME SCRIPT OUT.png         draw frames of a move script
 // Tools sharing the program's code add their options to the table below.
@@ -27,6 +28,7 @@
 #include "shell/form.h"
 #include "shell/game_bench.h"
 #include "shell/game_folder.h"
+#include "shell/idle_bench.h"
 #include "shell/stop_signals.h"
 
 namespace {
@@ -108,6 +110,13 @@ const std::vector<Option>& Options() {
          o.tool = [](const ProgramOptions&) { return RunGameBench(std::cout); };
          return true;
        }},
+      {"--bench-idle", 1, "SECONDS  the processor share of the game left alone",
+       [](ProgramOptions& o, const std::vector<std::string>& v) {
+         const double seconds = std::atof(v[0].c_str());
+         if (!(seconds > 0 && seconds <= 3600)) return false;
+         o.tool = [seconds](const ProgramOptions&) { return RunIdleBench(seconds, std::cout); };
+         return true;
+       }},
       {"--bench-frames", 1, "N  the board's speed benchmark over N frames",
        [](ProgramOptions& o, const std::vector<std::string>& v) {
          int frames = std::atoi(v[0].c_str());
@@ -178,8 +187,13 @@ int main(int argc, char** argv) {
   Form1 form(platform);
   game = &form;
   if (!options.screenshot.empty()) {
-    form.FrameDrawn = [file = options.screenshot](int frame) {
-      if (frame == 3) SaveScreenshot(TheDevice(), file);
+    // The first frames are drawn whether they change or not, so that the
+    // third exists to be saved.
+    form.DrawEveryPass = true;
+    form.FrameDrawn = [&form, file = options.screenshot](int frame) {
+      if (frame != 3) return;
+      SaveScreenshot(TheDevice(), file);
+      form.DrawEveryPass = false;
     };
   }
   return form.Load();

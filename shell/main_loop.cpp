@@ -1,7 +1,9 @@
 // The main loop: one pass per frame. Each pass does the work of the current
-// mode (keys, camera motion, engine polling), draws the frame, writes the
-// heartbeat and lets the window deliver its events. The modes are 0 free
-// view, 1 board cursor, 2 menu, 3 engine thinking.
+// mode (keys, camera motion, engine polling, the pointer and its clicks),
+// draws the frame when the picture would change (otherwise it waits for the
+// next event or frame time, so a game at rest costs next to nothing),
+// writes the heartbeat and lets the window deliver its events. The modes
+// are 0 free view, 1 board cursor, 2 menu, 3 engine thinking.
 
 #include <chrono>
 #include <iostream>
@@ -45,7 +47,18 @@ void Form1::Pass() {
   passSeconds_ = lastPass_ ? std::chrono::duration<float>(now - *lastPass_).count() : 0.0f;
   lastPass_ = now;
   ModeWork(Mode);
-  DrawScene();
+  ModeInput();
+  // Moving figures change the picture every pass; otherwise the state of
+  // what is shown tells. The state taken before drawing counts as drawn: a
+  // change the drawing itself makes (a scene ending) draws once more.
+  const ScreenState screen = Screen();
+  if (DrawEveryPass || AnyFigureBusy() || !drawnScreen_ || screen != *drawnScreen_) {
+    DrawScene();
+    drawnScreen_ = screen;
+  } else {
+    ++passesAtRest_;
+    platform_.WaitForNextFrame();
+  }
   Beat.WriteHeartbeat(zv::SecondsSinceMidnight());
   PumpEvents();
 }
@@ -54,13 +67,17 @@ void Form1::PumpEvents() {
   WindowEvent event;
   bool close = false;
   while (platform_.PollEvent(event)) {
+    ScreenChanged();  // keys, a window shown again or resized, the focus
     if (event.type == WindowEventType::KeyDown) KeyDown(event.keyCode, event.shift);
     if (event.type == WindowEventType::Close) close = true;
   }
   if (close) ExecuteCommand("ExitZorvane");
 }
 
-void Form1::KeyDown(int keyCode, int shift) { Keys.AddKey(keyCode, shift); }
+void Form1::KeyDown(int keyCode, int shift) {
+  ScreenChanged();
+  Keys.AddKey(keyCode, shift);
+}
 
 void Form1::ModeWork(int16_t m) {
   int16_t shift = 0;

@@ -47,6 +47,7 @@ double Form1::GetSetting(const std::string& key) {
 
 void Form1::SetSetting(const std::string& key, float v) {
   Log("SetSetting " + key + "=" + zv::NumText(v));
+  ScreenChanged();
   SettingKey k = ResolveSettingKey(key);
   const std::string& n = k.Name;
   if (n == "gamespeed") {

@@ -19,6 +19,8 @@ class ShellPlatform {
   virtual bool PollEvent(WindowEvent& event) = 0;
   // Shows the frame drawn on the current device.
   virtual void Present() = 0;
+  // A pass that drew nothing: waits for the next event or frame time.
+  virtual void WaitForNextFrame() = 0;
   virtual void Shutdown() = 0;
 };
 
@@ -31,6 +33,7 @@ class HeadlessPlatform : public ShellPlatform {
   void InitSound() override {}
   bool PollEvent(WindowEvent& event) override;
   void Present() override;
+  void WaitForNextFrame() override { ++Waits; }
   void Shutdown() override { ShutDown = true; }
 
   void QueueKey(int keyCode, int shift = 0) {
@@ -38,5 +41,6 @@ class HeadlessPlatform : public ShellPlatform {
   }
   std::deque<WindowEvent> Events;
   int Frames = 0;
+  int Waits = 0;  // passes that drew nothing (tests do not wait)
   bool ShutDown = false;
 };

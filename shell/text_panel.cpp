@@ -16,11 +16,18 @@ TextPanel::TextPanel(MenuHost& host, float left, float bottom, float width, floa
 
 TextPanel::~TextPanel() = default;
 
+namespace {
+uint64_t panelChanges = 0;
+}  // namespace
+
+uint64_t TextPanel::Changes() { return panelChanges; }
+
 void TextPanel::SetLines(std::vector<Line> lines) {
   if (lines.size() > static_cast<std::size_t>(rows_)) lines.resize(rows_);
   if (lines == lines_) return;
   lines_ = std::move(lines);
   menu_.reset();
+  ++panelChanges;
 }
 
 void TextPanel::Build() {

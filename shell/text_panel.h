@@ -5,6 +5,7 @@
 // front of the eye, so it follows the camera and stays where it is on the
 // screen. Its geometry is made anew only when its lines change.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ class TextPanel {
 
   // Draws the panel for the camera's current view (nothing when it has no lines).
   void Draw(const Camera& view);
+
+  // How many times the lines of any panel have changed since the start:
+  // the screen shows something new.
+  static uint64_t Changes();
 
  private:
   void Build();

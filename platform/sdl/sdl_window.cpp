@@ -35,8 +35,17 @@ class FramePacer {
     last_ = Clock::now();
   }
 
+  // Sleeps until an SDL event arrives or one refresh period has passed
+  // since the last frame or wait.
+  void WaitForNextFrame() {
+    const double left = period_ - std::chrono::duration<double>(Clock::now() - idle_).count();
+    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000) + 1);
+    idle_ = Clock::now();
+  }
+
   // After each swap.
   void FramePresented() {
+    idle_ = Clock::now();
     if (!cap_) return;
     auto now = Clock::now();
     double spent = std::chrono::duration<double>(now - last_).count();
@@ -61,6 +70,7 @@ class FramePacer {
   bool sleeping_ = false;
   int shortInARow_ = 0;
   Clock::time_point last_;
+  Clock::time_point idle_ = Clock::now();  // the last frame or wait
 };
 
 [[noreturn]] void SdlFail(const std::string& what) {
@@ -222,7 +232,13 @@ class SdlWindow : public Window {
           }
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             FollowSize();
-            break;
+            out = {WindowEventType::Shown, 0, 0};
+            return true;
+          }
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            out = {WindowEventType::Shown, 0, 0};
+            return true;
           }
           if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             out = {WindowEventType::Close, 0, 0};
@@ -243,6 +259,7 @@ class SdlWindow : public Window {
   }
 
   void Present() override { device_->Present(); }
+  void WaitForNextFrame() override { pacer_->WaitForNextFrame(); }
 
   void FollowSize() {
     SDL_GL_GetDrawableSize(window_, &width_, &height_);

@@ -43,7 +43,7 @@ class FakeLink : public EngineLink {
     calls_.push_back("StartMoveSearch");
     searching_ = true;
   }
-  float SearchProgress() override { return 0.5f; }
+  float SearchProgress() override { return progress; }
   bool MoveSearchCompleted() override { return searching_ && answerReady; }
   int16_t FoundMove() override { return move; }
   void AbordMoveSearch() override {
@@ -54,6 +54,7 @@ class FakeLink : public EngineLink {
 
   bool answerReady = false;
   int16_t move = 0;
+  float progress = 0.5f;
 
  private:
   std::vector<std::string>& calls_;

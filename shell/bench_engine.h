@@ -1,0 +1,24 @@
+#pragma once
+// The engine link of the benchmarks: they play without engine programs, so
+// nothing is started, asked or written.
+
+#include "shell/engine_link.h"
+
+class BenchEngine : public EngineLink {
+ public:
+  void OpenEngine(int16_t, int16_t) override {}
+  void CloseEngine() override {}
+  int16_t EngineIndex() const override { return 0; }
+  void EngineIndex(int16_t) override {}
+  float Options(const std::string&) override { return 0; }
+  void Options(const std::string&, float) override {}
+  void WriteOptions() override {}
+  void LoadOptions() override {}
+  void GetField(const zv::SquareTable&, const zv::CastleTable&, int16_t) override {}
+  void StartMoveSearch() override {}
+  float SearchProgress() override { return 0.001f; }
+  bool MoveSearchCompleted() override { return false; }
+  int16_t FoundMove() override { return 0; }
+  void AbordMoveSearch() override {}
+  bool Searching() const override { return false; }
+};

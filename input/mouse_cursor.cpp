@@ -43,6 +43,21 @@ DrawFieldCollection MakeMouseCursor(const Vector3& eye, const Vector3& direction
   const Vector3 w = f.right - f.up;  // towards the lower right
   AddCone(arrow, tip + w / 500, tip, 0.001f, texture, 6);
   AddTube(arrow, tip + w / 250, 0.0003f, tip + w / 1000, 0.0003f, texture, 6, 6);
+  // The outline: the same arrow in black, wider by kRim on every side (at
+  // 0.12 in front of the eye 0.0002 world units are about 1.5 pixels of a
+  // 720-line picture); the head is a narrow cone, so its point reaches three
+  // rims beyond the tip to keep the rim as wide there. It is pushed away
+  // from the eye by scaling about the eye, which leaves its picture where it
+  // was, far enough that all of it lies behind the arrow: the arrow covers
+  // it but for its rim.
+  constexpr float kRim = 0.0002f, kBehind = 1.03f;
+  const TextureRef black = TextureByColorIndex(0);
+  const Vector3 along = ScaledToLength(w, 1.0f) * kBehind;
+  const Vector3 t = eye + (tip - eye) * kBehind, v = w * kBehind;
+  AddCone(arrow, t + v / 500 + along * kRim, t - along * (3 * kRim),
+          (0.001f + 1.5f * kRim) * kBehind, black, 6);
+  AddTube(arrow, t + v / 250 + along * kRim, (0.0003f + kRim) * kBehind, t + v / 1000,
+          (0.0003f + kRim) * kBehind, black, 6, 6);
   return arrow;
 }
 

@@ -4,7 +4,9 @@
 // scene's own projection and needs no 2D overlay. Its tip lands on the screen
 // point (x, y) in screen units (−1 to 1, y up) given the camera's eye, view
 // direction and up vector and the screen's aspect (width through height).
-// Style 0 draws it grey, style 1 yellow; any other style draws nothing.
+// Style 0 draws it grey, style 1 yellow; any other style draws nothing. A
+// black outline a pixel or two wide lies just behind it, so that it shows
+// on any background: the light arrow on dark ground, the outline on light.
 
 #include <cstdint>
 

@@ -7,6 +7,9 @@
 #include "platform/null_device.h"
 #include "render/vectors.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 // Projects a world point with the game's camera (pi/4 high, the screen's
@@ -40,8 +43,8 @@ TEST(MouseCursor, TipLandsOnTheCursorPoint) {
 
 TEST(MouseCursor, StylesAndDrawing) {
   const Vector3 eye{4, 2, -6}, dir{0, 0, 1}, up{0, 1, 0};
-  EXPECT_EQ(MakeMouseCursor(eye, dir, up, 0, 0, 0, 1).TexturedItems().size(), 2u);
-  EXPECT_EQ(MakeMouseCursor(eye, dir, up, 0, 0, 1, 1).TexturedItems().size(), 2u);
+  EXPECT_EQ(MakeMouseCursor(eye, dir, up, 0, 0, 0, 1).TexturedItems().size(), 4u);
+  EXPECT_EQ(MakeMouseCursor(eye, dir, up, 0, 0, 1, 1).TexturedItems().size(), 4u);
   EXPECT_TRUE(MakeMouseCursor(eye, dir, up, 0, 0, -1, 1).TexturedItems().empty());
   EXPECT_TRUE(MakeMouseCursor(eye, dir, up, 0, 0, 2, 1).TexturedItems().empty());
 
@@ -52,7 +55,7 @@ TEST(MouseCursor, StylesAndDrawing) {
   size_t drawn = device.Draws().size();
   device.BeginScene();
   DrawMouseCursor(eye, dir, up, 0.3f, 0.2f, -1);
-  EXPECT_EQ(drawn, 2u);
+  EXPECT_EQ(drawn, 4u);
   EXPECT_TRUE(device.Draws().empty());
   SetDevice(nullptr);
 }
@@ -65,6 +68,45 @@ TEST(MouseCursor, ArrowPointsUpLeftFromItsTip) {
     for (const TexturedVertex& v : item.Strip) {
       EXPECT_GE(v.x - tip.x, -0.0012f);  // the body trails to the lower right
       EXPECT_LE(v.y - tip.y, 0.0012f);
+    }
+  }
+}
+
+// The black outline shows around the arrow on the screen, a rim of about
+// one to two pixels of a 720-line picture on every side, and lies wholly
+// behind it, wherever the pointer is.
+TEST(MouseCursor, OutlineShowsAroundTheArrowAndLiesBehindIt) {
+  const Vector3 eye{4, 6, -3}, at{4, 0, 3};
+  const Vector3 dir = ScaledToLength(at - eye, 1.0f);
+  const float aspect = 16 / 9.0f;
+  for (float x : {0.0f, 0.9f, -0.9f}) {
+    for (float y : {0.0f, 0.9f, -0.9f}) {
+      DrawFieldCollection arrow = MakeMouseCursor(eye, dir, {0, 1, 0}, x, y, 0, aspect);
+      ASSERT_EQ(arrow.TexturedItems().size(), 4u);
+      struct Box {
+        float left = 9, right = -9, bottom = 9, top = -9, nearest = 99, farthest = 0;
+      } lit, rim;
+      for (int i = 0; i < 4; ++i) {
+        Box& box = i < 2 ? lit : rim;
+        const TexturedItem& item = arrow.TexturedItems()[i];
+        for (const auto* part : {&item.Strip, &item.List})
+          for (const TexturedVertex& v : *part) {
+            const Vector3 p{v.x, v.y, v.z};
+            const Vector3 s = Project(p, eye, at, aspect);
+            box.left = std::min(box.left, s.x), box.right = std::max(box.right, s.x);
+            box.bottom = std::min(box.bottom, s.y), box.top = std::max(box.top, s.y);
+            const float depth = Dot(p - eye, dir);
+            box.nearest = std::min(box.nearest, depth), box.farthest = std::max(box.farthest, depth);
+          }
+      }
+      const float pixel = 2.0f / 720;  // screen units of one pixel up and down
+      SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+      for (float margin : {lit.left - rim.left, rim.right - lit.right, lit.bottom - rim.bottom,
+                           rim.top - lit.top}) {
+        EXPECT_GT(margin, 0.7f * pixel);
+        EXPECT_LT(margin, 6 * pixel);
+      }
+      EXPECT_GT(rim.nearest, lit.farthest);
     }
   }
 }

@@ -19,6 +19,10 @@ void Form1::UpdateStatus() {
     if (Game.KingInCheck().X >= 0) lines.push_back({"Check!", marks_.CheckPicture()});
   }
   status_.SetLines(std::move(lines));
+  UpdateReplayStatus();
 }
 
-void Form1::DrawStatus() { status_.Draw(View); }
+void Form1::DrawStatus() {
+  status_.Draw(View);
+  replayStatus_.Draw(View);
+}

@@ -47,8 +47,14 @@ void Form1::RunCommand(const std::string& command) {
     Mode = 0;
   } else if (verb == "Close") {
     if (Menu) retiredMenus_.push_back(std::move(Menu));
+  } else if (verb == "SetMenu" && zv::LowerText(c.Argument) == "watch") {
+    OfferGames(GamesInFolder("games"));
   } else if (verb == "SetMenu") {
     SetMenu(c.Argument);
+  } else if (verb == "WatchChosenGame") {
+    WatchChosenGame();
+  } else if (verb == "Promote") {
+    Promote(c.Argument);
   } else if (verb == "SetMenuInfo") {
     SetMenu("Info");
   } else if (verb == "SetReturnMenuMain") {

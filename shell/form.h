@@ -29,11 +29,13 @@
 #include "shell/board_figures.h"
 #include "shell/camera.h"
 #include "shell/engine_link.h"
+#include "shell/game_choice.h"
 #include "shell/game_board.h"
 #include "shell/game_session.h"
 #include "shell/heartbeat.h"
 #include "shell/piece_symbols.h"
 #include "shell/screen_state.h"
+#include "shell/replay_driver.h"
 #include "shell/key_queue.h"
 #include "shell/shell_platform.h"
 #include "shell/sound_volume.h"
@@ -115,6 +117,22 @@ class Form1 {
   // Enter on the board: select a piece of the side to move, or play the
   // selected piece's move to the cursor.
   void EnterOnBoard();
+
+  // Watching a recorded game: the games offered by the watch menu (written
+  // to its list file), the game chosen there, and the replay of game
+  // `number` of a PGN file; a game that cannot be read shows the replay's
+  // error menu naming the file, the game, the move number and the move.
+  void OfferGames(std::vector<GameChoiceEntry> entries);
+  void WatchChosenGame();
+  bool StartReplay(const std::string& file, int number);
+  // What to do once the game has started: nothing (the introduction), or
+  // the replay of game `ReplayAtStart->Number` of its file, or the choice
+  // among the games of the file when Number is 0.
+  struct ReplayRequest {
+    std::string File;
+    int Number = 0;
+  };
+  std::optional<ReplayRequest> ReplayAtStart;
   // Draws every figure and advances its record: the figures at rest first,
   // then `betweenGroups` (if any), then the moving figures.
   void DrawFigures(const std::function<void()>& betweenGroups = {});
@@ -132,6 +150,7 @@ class Form1 {
   BoardFigures Figures;
   BoardCursor Cursor;
   Camera View;
+  ReplayDriver Replay;  // active while a recorded game is watched
 
   // The main loop's mode: 0 free view, 1 board cursor, 2 menu, 3 engine thinking.
   int16_t Mode = 0;
@@ -203,7 +222,20 @@ class Form1 {
   void RefuseMove();
   void DrawSearchProgress();
   void PumpEvents();
-  void PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty);
+  void PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty, int16_t promotion = 0);
+  // The promotion menu: asked for, answered ("Q", "R", "B", "N", else the
+  // move is withdrawn), and its letter keys while it is shown.
+  void AskPromotion(int16_t fx, int16_t fy, int16_t tx, int16_t ty);
+  void Promote(const std::string& letter);
+  bool PromotionKey(int key);
+  // The replay: its work in each pass, its keys, the board at a ply at once
+  // or one move with its scene, its status line and its error menu.
+  void ReplayWork();
+  void ReplayKey(int key, int16_t shift);
+  void ShowReplayPly(int ply);
+  void PlayReplayMove(int index);
+  void UpdateReplayStatus();
+  void ShowReplayError(const std::string& message);
   void EngineMoveArrived();
   void MouseMoveEntry();
   int EndAfterError(const std::string& what);
@@ -215,9 +247,22 @@ class Form1 {
   std::unique_ptr<Sky> sky_;  // made once the device is up
   // The side to move (and a check) in the top left corner of the screen.
   TextPanel status_{menuHost_, -0.98f, 0.78f, 0.56f, 0.18f, 2, 16};
+  // The replay's status at the bottom of the screen.
+  TextPanel replayStatus_{menuHost_, -0.7f, -0.98f, 1.4f, 0.22f, 3, 44};
   SoundRef refused_;  // the short sound of a refused target square
   bool refusedLoaded_ = false;
   bool engineEntry_ = false;  // the next Enter plays an engine's move
+  // A pawn's move to its last rank waiting for the player's choice of piece.
+  struct PendingPromotion {
+    int16_t FromX, FromY, ToX, ToY;
+  };
+  std::optional<PendingPromotion> promotion_;
+  // The game being watched, the games the watch menu offers, the one chosen
+  // there, and why the last game to watch could not be read.
+  zv::GameRecord replayGame_;
+  std::vector<GameChoiceEntry> choices_;
+  int chosenGame_ = 0;
+  std::string replayError_;
   // The view when the current menu came up; leaving the menu brings it back.
   std::optional<Camera> viewBeforeMenu_;
   bool viewCommandRan_ = false;  // the running command line placed the camera

@@ -50,7 +50,7 @@ void Form1::ModeInput() {
   hover_ = 0;
   switch (Mode) {
     case 0:
-      if (ClickCount() > 0) Mode = 1;  // the click stays for mode 1
+      if (ClickCount() > 0 && !Replay.Active()) Mode = 1;  // the click stays for mode 1
       UpdateStatus();
       return;
     case 1:

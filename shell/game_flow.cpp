@@ -8,6 +8,8 @@
 #include "text/line_io.h"
 
 void Form1::ResetGame() {
+  Replay.Stop();  // a new game leaves the replay
+  promotion_.reset();
   Game.NewGame(Rules == 1 ? zv::RuleSet::Standard : zv::RuleSet::Own);
   Figures.Reset();
   Cursor.HasSelection = false;
@@ -47,7 +49,9 @@ void Form1::SetNewArmy() {
 
 void Form1::CheckGameEnd() {
   const std::optional<GameResult> result = Game.Result();
-  if (!result) return;
+  // A replay names its end in its status line: stepping back and forth over
+  // the last move must not bring up the end menu each time.
+  if (!result || Replay.Active()) return;
   Log("Game over: " + ResultText(*result));
   // Every end shows its menu, a drawn game by bare kings as well.
   ExecuteCommand(result->Winner != 0 ? "SetMenu_Matt" : "SetMenu_Patt");
@@ -55,12 +59,14 @@ void Form1::CheckGameEnd() {
 }
 
 std::optional<std::string> Form1::MenuText(const std::string& name) const {
+  if (name == "replayerror") return replayError_;
   if (name != "result") return std::nullopt;
   const std::optional<GameResult> result = Game.Result();
   return result ? ResultText(*result) : std::string("The game goes on");
 }
 
 void Form1::StartEngineMove() {
+  if (Replay.Active()) return;  // engines do not move in a recorded game
   CheckGameEnd();
   if (Game.GameOver()) return;
   EngineLink& link = *CurrentPlayer().Engine;

@@ -31,6 +31,13 @@ bool GameSession::Play(int16_t fx, int16_t fy, int16_t tx, int16_t ty, int16_t p
   return true;
 }
 
+bool GameSession::AsksPromotion(int16_t fx, int16_t fy, int16_t tx, int16_t ty) const {
+  if (Rules() != zv::RuleSet::Standard || !zv::OnBoard(tx, ty)) return false;
+  const int16_t piece = ShownPiece(fx, fy);
+  const int lastRank = piece > 0 ? 7 : 0;
+  return (piece == zv::kPawn || piece == -zv::kPawn) && ty == lastRank;
+}
+
 void GameSession::ShowPlayed() {
   record_.SendField(shown_, shownCastling_, shownEnPassant_);
   sceneOpen_ = false;

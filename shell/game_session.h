@@ -66,6 +66,10 @@ class GameSession {
   // shown position only with ShowPlayed. False, and nothing changed, for
   // any other move.
   bool Play(int16_t fx, int16_t fy, int16_t tx, int16_t ty, int16_t promotion = zv::kEmpty);
+  // True when the move from (fx, fy) to (tx, ty) takes a pawn of the shown
+  // position to its last rank and the rules let the player choose its new
+  // piece (standard chess; under the game's own rules it is always a queen).
+  bool AsksPromotion(int16_t fx, int16_t fy, int16_t tx, int16_t ty) const;
   // The scene of the last move has ended: the board shows the game's
   // position.
   void ShowPlayed();

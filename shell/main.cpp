@@ -7,6 +7,9 @@
 //   --bench                  the game's speed benchmark (frames per second)
 //   --bench-frames N         the board's speed benchmark over N frames
 //   --bench-idle SECONDS     the processor share of the game left alone
+//   --replay FILE.pgn        watch a game of the file (the list of its games
+//                            when it holds several)
+//   --game N                 with --replay: watch its game N (from 1)
 //   --pose-sheet NAME OUT.png           draw army data set NAME's stand poses
 //   --strip NAME SCRIPT OUT.png         draw frames of a move script
 // Tools sharing the program's code add their options to the table below.
@@ -26,6 +29,8 @@
 #include "render/texture_table.h"
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
+#include "shell/game_choice.h"
+#include "text/text.h"
 #include "shell/game_bench.h"
 #include "shell/game_folder.h"
 #include "shell/idle_bench.h"
@@ -37,6 +42,8 @@ struct ProgramOptions {
   WindowOptions window;
   std::string screenshot;
   std::string gameFolder = ProgramFolder();
+  std::string replayFile;
+  int replayGame = 0;  // 0: the only game, or the list of the file's games
   // Set by an option that runs a tool instead of the game.
   std::function<int(const ProgramOptions&)> tool;
 };
@@ -87,6 +94,18 @@ const std::vector<Option>& Options() {
       {"--game-dir", 1, "FOLDER  the game folder to run in",
        [](ProgramOptions& o, const std::vector<std::string>& v) {
          o.gameFolder = v[0];
+         return true;
+       }},
+      {"--replay", 1, "FILE.pgn  watch a game of the file (the list of its games if it has several)",
+       [](ProgramOptions& o, const std::vector<std::string>& v) {
+         o.replayFile = std::filesystem::absolute(v[0]).string();  // before the folder changes
+         return true;
+       }},
+      {"--game", 1, "N  with --replay: watch the file's game N (from 1)",
+       [](ProgramOptions& o, const std::vector<std::string>& v) {
+         double n = 0;
+         if (!zv::ReadNumber(v[0], n) || n < 1 || n > 1e6 || n != static_cast<int>(n)) return false;
+         o.replayGame = static_cast<int>(n);
          return true;
        }},
       {"--pose-sheet", 2, "NAME OUT.png  draw the stand poses of army data set NAME and exit",
@@ -164,6 +183,33 @@ bool ParseOptions(int argc, char** argv, ProgramOptions& options) {
   return true;
 }
 
+// Checks the game a --replay option names before any window opens: false,
+// after a message naming the file, the game, the move number and the move,
+// when it cannot be watched. A file of several games without --game is
+// offered as a list; its games that cannot be read are named here and show
+// the same message again when chosen.
+bool CheckReplayRequest(ProgramOptions& options) {
+  std::string error;
+  const std::vector<GameChoiceEntry> entries = GamesInFile(options.replayFile, error);
+  if (entries.empty()) {
+    std::cerr << "zorvane: " << error << "\n";
+    return false;
+  }
+  if (options.replayGame == 0 && entries.size() == 1) options.replayGame = 1;
+  if (options.replayGame > 0) {
+    const LoadedGame loaded = LoadChosenGame(options.replayFile, options.replayGame);
+    if (!loaded.Game) std::cerr << "zorvane: " << loaded.Error << "\n";
+    return loaded.Game.has_value();
+  }
+  int readable = 0;
+  for (const GameChoiceEntry& entry : entries) {
+    const LoadedGame loaded = LoadChosenGame(entry.File, entry.Number);
+    if (loaded.Game) ++readable;
+    else std::cerr << "zorvane: " << loaded.Error << "\n";
+  }
+  return readable > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +218,11 @@ int main(int argc, char** argv) {
     PrintUsage();
     return 2;
   }
+  if (options.replayGame > 0 && options.replayFile.empty()) {
+    std::cerr << "zorvane: --game needs --replay FILE.pgn\n";
+    return 2;
+  }
+  if (!options.replayFile.empty() && !CheckReplayRequest(options)) return 1;
   try {
     EnterGameFolder(options.gameFolder);
     if (options.tool) return options.tool(options);
@@ -186,6 +237,8 @@ int main(int argc, char** argv) {
   });
   Form1 form(platform);
   game = &form;
+  if (!options.replayFile.empty())
+    form.ReplayAtStart = Form1::ReplayRequest{options.replayFile, options.replayGame};
   if (!options.screenshot.empty()) {
     // The first frames are drawn whether they change or not, so that the
     // third exists to be saved.

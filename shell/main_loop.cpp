@@ -89,6 +89,11 @@ void Form1::ModeWork(int16_t m) {
       return;
     }
     if (View.MouseCamera) View.EdgeTurn(MouseX(), MouseY(), passSeconds_);
+    if (Replay.Active()) {
+      Mode = 0;  // no board cursor while a game is replayed
+      ReplayWork();
+      return;
+    }
     if (AnyFigureBusy()) return;  // keys wait until the figures are done
     int key = KeyCodeOf(Keys.Inkey(shift));
     View.Travel(GameSpeed);
@@ -105,6 +110,7 @@ void Form1::ModeWork(int16_t m) {
 }
 
 void Form1::MenuKey(int key, int16_t shift) {
+  if (PromotionKey(key)) return;
   switch (key) {
     case kKeyEscape:
       CurrentMenu().Cancel();

@@ -22,6 +22,7 @@ std::string SquareName(int x, int y) {
 }  // namespace
 
 void Form1::EnterOnBoard() {
+  if (Replay.Active()) return;  // a recorded game takes no moves
   CheckGameEnd();
   if (Game.GameOver()) return;  // the end menu again, nothing selected
   BoardCursor& c = Cursor;
@@ -30,6 +31,10 @@ void Form1::EnterOnBoard() {
   if (c.HasSelection) {
     const bool sameSquare = c.X == c.SelectedX && c.Y == c.SelectedY;
     if (!sameSquare && Game.Allows(c.SelectedX, c.SelectedY, c.X, c.Y)) {
+      if (!engineMove && Game.AsksPromotion(c.SelectedX, c.SelectedY, c.X, c.Y)) {
+        AskPromotion(c.SelectedX, c.SelectedY, c.X, c.Y);  // the selection stays meanwhile
+        return;
+      }
       PlayMove(c.SelectedX, c.SelectedY, c.X, c.Y);
     } else if (!sameSquare && !engineMove && Game.IsPieceToMove(c.X, c.Y)) {
       // Another piece of the side to move: it becomes the selection.
@@ -49,9 +54,9 @@ void Form1::EnterOnBoard() {
   }
 }
 
-void Form1::PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty) {
+void Form1::PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty, int16_t promotion) {
   const zv::SquareTable before = Game.Shown();  // the scene starts from it
-  if (!Game.Play(fx, fy, tx, ty)) return;
+  if (!Game.Play(fx, fy, tx, ty, promotion)) return;
   Log("Move " + SquareName(fx, fy) + SquareName(tx, ty));
   Figures.StartMove(before, Game.Moves().back());
 }

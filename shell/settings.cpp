@@ -42,6 +42,7 @@ double Form1::GetSetting(const std::string& key) {
   if (n == "rules") return Flag(Rules == 1);
   if (n == "showmovelist") return Flag(ShowMoveList);
   if (n == "showsymbols") return Flag(ShowSymbols);
+  if (n == "watchgame") return chosenGame_;
   return 0;
 }
 
@@ -89,6 +90,8 @@ void Form1::SetSetting(const std::string& key, float v) {
     ShowMoveList = v != 0;
   } else if (n == "showsymbols") {
     ShowSymbols = v != 0;
+  } else if (n == "watchgame") {
+    chosenGame_ = WholeSetting(v);
   }
 }
 

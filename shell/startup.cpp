@@ -48,6 +48,19 @@ void Form1::StartUp() {
   viewBeforeMenu_ = View;
   viewBeforeMenu_->SetViewWhite();
   ExecuteCommand("ResetOptions");
+  if (ReplayAtStart) {
+    // A game named on the command line replaces the introduction.
+    const ReplayRequest request = *ReplayAtStart;
+    ReplayAtStart.reset();
+    if (request.Number > 0) {
+      StartReplay(request.File, request.Number);
+    } else {
+      std::string error;
+      std::vector<GameChoiceEntry> entries = GamesInFile(request.File, error);
+      if (entries.empty()) ShowReplayError(error);
+      else OfferGames(std::move(entries));
+    }
+  }
 }
 
 void Form1::NewSession(bool closeEngines) {

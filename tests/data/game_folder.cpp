@@ -24,7 +24,8 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
 std::vector<std::string> ShippedMenus() {
   return {"menu_introduction.txw", "menu_main.txw",  "menu_options.txw",
           "menu_engineoptions.txw", "menu_quickhelp.txw", "menu_exit.txw",
-          "menu_matt.txw",          "menu_patt.txw",  "menu_info.txw"};
+          "menu_matt.txw",          "menu_patt.txw",  "menu_info.txw",
+          "menu_promotion.txw",     "menu_replayerror.txw"};
 }
 
 const std::set<std::string>& CommandVerbs() {
@@ -34,7 +35,7 @@ const std::set<std::string>& CommandVerbs() {
       "ChkArmyChange",   "CloseEngines",    "OpenEngines",   "WriteAdvancedWhiteEngineOptions",
       "LoadAdvancedWhiteEngineOptions",     "WriteAdvancedBlackEngineOptions",
       "LoadAdvancedBlackEngineOptions",     "ResetGame",     "SetViewWhite",
-      "SetViewBlack",    "ResetView"};
+      "SetViewBlack",    "ResetView",       "WatchChosenGame", "Promote"};
   return verbs;
 }
 
@@ -44,7 +45,7 @@ const std::set<std::string>& SettingKeyNames() {
       "blacksqr",          "groundsqr",         "borderindex",      "usemouseforcamera",
       "usemouseformoves",  "whiteengineindex",  "blackengineindex", "advancedwhiteengineoptions",
       "advancedblackengineoptions", "soundvolume", "nosound", "rules", "showmovelist",
-      "showsymbols"};
+      "showsymbols", "watchgame"};
   return keys;
 }
 

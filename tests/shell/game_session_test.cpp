@@ -158,3 +158,47 @@ TEST(BoardFigures, CastlingStartsKingAndRookAsPartners) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only a pawn's move to its last rank under the standard rules asks for the
+// piece; the piece named is the one the board shows after the scene.
+// White's b-pawn reaches b7, Black's knight leaves b8 free.
+void PawnToSeventh(GameSession& game) {
+  for (auto [fx, fy, tx, ty] : {std::array{0, 1, 0, 3}, {1, 6, 1, 4}, {0, 3, 1, 4}, {0, 6, 0, 5},
+                                {1, 4, 0, 5}, {2, 7, 1, 6}, {0, 5, 1, 6}, {1, 7, 2, 5}})
+    PlayShown(game, fx, fy, tx, ty);
+}
+
+TEST(GameSession, PromotionAsksUnderTheStandardRulesAndPlaysThePieceNamed) {
+  GameSession game;
+  game.NewGame(zv::RuleSet::Standard);
+  PawnToSeventh(game);
+  struct Case {
+    int fx, fy, tx, ty;
+    bool asks;
+  };
+  const Case cases[] = {{1, 6, 1, 7, true},    // b7-b8
+                        {1, 6, 0, 7, true},    // bxa8
+                        {3, 1, 3, 3, false},   // a pawn not to its last rank
+                        {0, 0, 0, 7, false},   // a rook to the last rank
+                        {1, 6, 1, 8, false}};  // off the board
+  for (const Case& c : cases)
+    EXPECT_EQ(game.AsksPromotion(int16_t(c.fx), int16_t(c.fy), int16_t(c.tx), int16_t(c.ty)), c.asks)
+        << c.fx << c.fy << c.tx << c.ty;
+  game.RefereeOnShown();
+  game.Play(1, 6, 1, 7, zv::kKnight);
+  game.ShowPlayed();
+  EXPECT_EQ(game.ShownPiece(1, 7), zv::kKnight);
+
+  GameSession own;  // the game's own rules: always a queen, never asked
+  EXPECT_EQ(own.Rules(), zv::RuleSet::Own);
+  PawnToSeventh(own);
+  EXPECT_FALSE(own.AsksPromotion(1, 6, 1, 7));
+  own.RefereeOnShown();
+  own.Play(1, 6, 1, 7, zv::kKnight);
+  own.ShowPlayed();
+  EXPECT_EQ(own.ShownPiece(1, 7), zv::kQueen);
+}
+
+}  // namespace

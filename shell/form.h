@@ -248,7 +248,7 @@ class Form1 {
   // The side to move (and a check) in the top left corner of the screen.
   TextPanel status_{menuHost_, -0.98f, 0.78f, 0.56f, 0.18f, 2, 16};
   // The replay's status at the bottom of the screen.
-  TextPanel replayStatus_{menuHost_, -0.7f, -0.98f, 1.4f, 0.22f, 3, 44};
+  TextPanel replayStatus_{menuHost_, -0.95f, -0.98f, 1.9f, 0.22f, 3, 60};
   SoundRef refused_;  // the short sound of a refused target square
   bool refusedLoaded_ = false;
   bool engineEntry_ = false;  // the next Enter plays an engine's move

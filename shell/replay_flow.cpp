@@ -58,7 +58,7 @@ bool Form1::StartReplay(const std::string& file, int number) {
   replayGame_ = std::move(*loaded.Game);
   Game.NewGame(zv::RuleSet::Standard);
   const zv::GameTags& tags = replayGame_.Tags();
-  std::string players = PlayersOf(tags);
+  std::string players = zv::ShownText(PlayersOf(tags), 48);  // one line of the status
   if (players.empty()) players = "game " + std::to_string(number);
   Replay.Start(replayGame_.Plies(), players, replayGame_.ReasonText());
   Log("Replay " + file + " game " + zv::NumText(number) + ": " + players);
@@ -116,10 +116,14 @@ void Form1::ReplayKey(int key, int16_t shift) {
       if (std::optional<int> next = Replay.StepForward()) PlayReplayMove(*next);
       return;
     case kKeyLeft:
-      if (std::optional<int> ply = Replay.StepBack()) ShowReplayPly(*ply);
+      if (std::optional<int> ply = Replay.StepBack()) {
+        ShowReplayPly(*ply);
+        Log("Replay back to ply " + zv::NumText(*ply));
+      }
       return;
     case kKeySpace:
       Replay.TogglePause();
+      Log(Replay.Paused() ? "Replay paused" : "Replay goes on");
       return;
     case kKeyEscape:
       ExecuteCommand("SetMenu_Main");

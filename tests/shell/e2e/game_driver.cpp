@@ -54,6 +54,10 @@ GameDriver::~GameDriver() {
   if (ownFolder_) fs::remove_all(folder_, ignored);
 }
 
+void GameDriver::AddArguments(const std::vector<std::string>& arguments) {
+  launch_.command.insert(launch_.command.end(), arguments.begin(), arguments.end());
+}
+
 bool GameDriver::Start() {
   std::string error;
   const std::vector<std::string> arguments(launch_.command.begin() + 1, launch_.command.end());

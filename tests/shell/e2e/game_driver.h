@@ -28,8 +28,10 @@ class GameDriver {
   ~GameDriver();
 
   // Starts the game in a 1280x720 window; false when it did not come up
-  // with its introduction menu.
+  // with a menu (its introduction, unless `arguments` ask for another).
   bool Start();
+  // Options added to the game's command line for the next Start.
+  void AddArguments(const std::vector<std::string>& arguments);
   const std::string& Folder() const { return folder_; }
 
   // The log's lines without their time stamps.

@@ -78,6 +78,8 @@ TEST(Replay, TheImmortalGameFromTheMainMenuWithItsFirstCapture) {
   from = game.LogSize();
   game.Key("Up Return");
   ASSERT_TRUE(game.WaitForMenu(from, 30)) << "no exit menu";
+  game.Sleep(1.0);
+  game.Screenshot("exit-menu");
   game.Key("Down Return", 0.2);
   EXPECT_EQ(game.WaitForExit(), 0);
   for (const std::string& line : game.Log())

@@ -257,9 +257,8 @@ class Form1 {
     int16_t FromX, FromY, ToX, ToY;
   };
   std::optional<PendingPromotion> promotion_;
-  // The game being watched, the games the watch menu offers, the one chosen
-  // there, and why the last game to watch could not be read.
-  zv::GameRecord replayGame_;
+  // The games the watch menu offers, the one chosen there, and why the last
+  // game to watch could not be read.
   std::vector<GameChoiceEntry> choices_;
   int chosenGame_ = 0;
   std::string replayError_;

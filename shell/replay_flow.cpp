@@ -55,12 +55,14 @@ bool Form1::StartReplay(const std::string& file, int number) {
   ResetGame();  // leaves any replay and stops nothing but the figures
   for (Player* p : {&Spieler1, &Spieler2})
     if (p->Engine) p->Engine->AbordMoveSearch();
-  replayGame_ = std::move(*loaded.Game);
-  Game.NewGame(zv::RuleSet::Standard);
-  const zv::GameTags& tags = replayGame_.Tags();
-  std::string players = zv::ShownText(PlayersOf(tags), 48);  // one line of the status
+  // The whole game stands in the session's record; the board starts at its
+  // first position and each move is played again from there.
+  const zv::GameRecord& game = *loaded.Game;
+  std::string players = zv::ShownText(PlayersOf(game.Tags()), 48);  // one line of the status
   if (players.empty()) players = "game " + std::to_string(number);
-  Replay.Start(replayGame_.Plies(), players, replayGame_.ReasonText());
+  Game.LoadGame(game);
+  Game.GoToPly(0);
+  Replay.Start(game.Plies(), players, game.ReasonText());
   Log("Replay " + file + " game " + zv::NumText(number) + ": " + players);
   View.SetViewWhite();
   viewCommandRan_ = true;
@@ -75,21 +77,21 @@ void Form1::ShowReplayError(const std::string& message) {
 }
 
 void Form1::ShowReplayPly(int ply) {
-  Game.NewGame(zv::RuleSet::Standard);
-  for (int i = 0; i < ply; ++i) {
-    const zv::Move& m = replayGame_.Moves()[i].move;
-    Game.Play(m.x, m.y, m.zx, m.zy, m.promotion);
-  }
-  Game.ShowPlayed();
+  Game.GoToPly(ply);
   Figures.Reset();
 }
 
 void Form1::PlayReplayMove(int index) {
-  const zv::PlayedMove& played = replayGame_.Moves()[index];
-  const zv::Move& m = played.move;
   const zv::SquareTable before = Game.Shown();  // the scene starts from it
-  Figures.StartMove(before, Game.Play(m.x, m.y, m.zx, m.zy, m.promotion));
-  Log("Replay move " + played.san);
+  if (Game.Ply() != index || !Game.Redo()) {
+    // The record no longer holds the replay's moves (nothing else should
+    // change it during a replay): the replay ends where it stands.
+    Log("!Replay: move " + zv::NumText(index + 1) + " is not in the game any more");
+    Replay.Stop();
+    return;
+  }
+  Figures.StartMove(before, Game.Moves().back());
+  Log("Replay move " + Game.Moves().back().san);
 }
 
 void Form1::ReplayWork() {
@@ -116,6 +118,7 @@ void Form1::ReplayKey(int key, int16_t shift) {
       if (std::optional<int> next = Replay.StepForward()) PlayReplayMove(*next);
       return;
     case kKeyLeft:
+    case kKeyBackspace:  // taking a move back is stepping back here
       if (std::optional<int> ply = Replay.StepBack()) {
         ShowReplayPly(*ply);
         Log("Replay back to ply " + zv::NumText(*ply));

@@ -186,8 +186,7 @@ TEST(GameSession, PromotionAsksUnderTheStandardRulesAndPlaysThePieceNamed) {
   for (const Case& c : cases)
     EXPECT_EQ(game.AsksPromotion(int16_t(c.fx), int16_t(c.fy), int16_t(c.tx), int16_t(c.ty)), c.asks)
         << c.fx << c.fy << c.tx << c.ty;
-  game.RefereeOnShown();
-  game.Play(1, 6, 1, 7, zv::kKnight);
+  ASSERT_TRUE(game.Play(1, 6, 1, 7, zv::kKnight));
   game.ShowPlayed();
   EXPECT_EQ(game.ShownPiece(1, 7), zv::kKnight);
 
@@ -195,8 +194,8 @@ TEST(GameSession, PromotionAsksUnderTheStandardRulesAndPlaysThePieceNamed) {
   EXPECT_EQ(own.Rules(), zv::RuleSet::Own);
   PawnToSeventh(own);
   EXPECT_FALSE(own.AsksPromotion(1, 6, 1, 7));
-  own.RefereeOnShown();
-  own.Play(1, 6, 1, 7, zv::kKnight);
+  EXPECT_FALSE(own.Play(1, 6, 1, 7, zv::kKnight)) << "only a queen under the own rules";
+  ASSERT_TRUE(own.Play(1, 6, 1, 7));
   own.ShowPlayed();
   EXPECT_EQ(own.ShownPiece(1, 7), zv::kQueen);
 }

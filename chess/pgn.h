@@ -50,6 +50,9 @@ struct PgnImport {
   std::vector<PgnError> errors;
 };
 
+// The whole text of a PGN file; false when it cannot be read.
+bool ReadPgnFile(const std::string& path, std::string& text);
+
 // Every game of a PGN text; fileName only names the file in the errors.
 PgnImport ReadPgn(std::string_view text, const std::string& fileName, RuleSet rules = RuleSet::Standard);
 

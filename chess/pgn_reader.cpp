@@ -1,5 +1,7 @@
 // Reading the games of PGN text.
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "chess/pgn.h"
 #include "chess/pgn_tokens.h"
@@ -72,6 +74,15 @@ bool ReplayGame(const PgnGameText& text, RuleSet rules, PgnGame& game, PgnError&
 }
 
 }  // namespace
+
+bool ReadPgnFile(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream content;
+  content << file.rdbuf();
+  text = content.str();
+  return !file.bad();
+}
 
 std::string PgnError::Message() const {
   std::string text = file + ": game " + std::to_string(game);

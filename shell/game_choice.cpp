@@ -2,22 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "chess/pgn.h"
 #include "text/text.h"
 
 namespace {
-
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = content.str();
-  return !file.bad();
-}
 
 // "Anderssen, Adolf" -> "Anderssen"; "?" and "" -> "".
 std::string Surname(const std::string& name) {
@@ -60,7 +49,7 @@ std::string GameChoiceLabel(const zv::GameTags& tags, int number) {
 
 std::vector<GameChoiceEntry> GamesInFile(const std::string& file, std::string& error) {
   std::string text;
-  if (!ReadWholeFile(file, text)) {
+  if (!zv::ReadPgnFile(file, text)) {
     error = file + ": cannot be read";
     return {};
   }
@@ -89,7 +78,7 @@ std::vector<GameChoiceEntry> GamesInFolder(const std::string& folder) {
 LoadedGame LoadChosenGame(const std::string& file, int number) {
   LoadedGame loaded;
   std::string text;
-  if (!ReadWholeFile(file, text)) {
+  if (!zv::ReadPgnFile(file, text)) {
     loaded.Error = file + ": cannot be read";
     return loaded;
   }

@@ -13,8 +13,6 @@
 // standard rules, with a recorded result that fits its last position and
 // every move written as the rules write it; status 1 otherwise.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,18 +52,9 @@ void PrintError(const PgnError& error) {
     std::fprintf(stderr, "error: game %d, move %d: %s\n", error.game, error.moveNumber, error.moveText.c_str());
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = content.str();
-  return !file.bad();
-}
-
 int ReplayFile(const std::string& path, RuleSet rules) {
   std::string text;
-  if (!ReadFile(path, text)) {
+  if (!ReadPgnFile(path, text)) {
     std::fprintf(stderr, "error: cannot read %s\n", path.c_str());
     return 2;
   }
@@ -99,7 +88,7 @@ int ReplayMoves(const std::vector<std::string>& moves, RuleSet rules) {
 
 int VerifyFile(const std::string& path) {
   std::string text;
-  if (!ReadFile(path, text)) {
+  if (!ReadPgnFile(path, text)) {
     std::fprintf(stderr, "error: cannot read %s\n", path.c_str());
     return 2;
   }

@@ -54,6 +54,10 @@ GameDriver::~GameDriver() {
   if (ownFolder_) fs::remove_all(folder_, ignored);
 }
 
+bool GameDriver::ToolsPresent() {
+  return Run("command -v xdotool > /dev/null && command -v import > /dev/null") == 0;
+}
+
 void GameDriver::AddArguments(const std::vector<std::string>& arguments) {
   launch_.command.insert(launch_.command.end(), arguments.begin(), arguments.end());
 }

@@ -12,6 +12,8 @@
 
 class GameDriver {
  public:
+  // True when xdotool and ImageMagick's import are there to drive the game.
+  static bool ToolsPresent();
   // Copies the game folder; the screenshots go to `artefacts`/`prefix`-*.png.
   GameDriver(const std::string& artefacts, const std::string& prefix);
   // A game of another folder, left as it is: `command` starts it (the

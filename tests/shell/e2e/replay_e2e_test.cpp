@@ -16,12 +16,8 @@
 
 namespace {
 
-bool HaveTools() {
-  return std::system("command -v xdotool > /dev/null && command -v import > /dev/null") == 0;
-}
-
 TEST(Replay, TheImmortalGameFromTheMainMenuWithItsFirstCapture) {
-  if (!HaveTools()) GTEST_SKIP() << "xdotool or ImageMagick is missing";
+  if (!GameDriver::ToolsPresent()) GTEST_SKIP() << "xdotool or ImageMagick is missing";
   GameDriver game(ZV_ARTEFACT_DIR, "replay-menu");
   ASSERT_TRUE(game.Start()) << "the introduction did not show";
   ASSERT_TRUE(game.PointerTo(0.95f, 0.95f));  // away from the buttons
@@ -87,7 +83,7 @@ TEST(Replay, TheImmortalGameFromTheMainMenuWithItsFirstCapture) {
 }
 
 TEST(Replay, AFileOfSeveralGamesNamedOnTheCommandLineOffersItsList) {
-  if (!HaveTools()) GTEST_SKIP() << "xdotool or ImageMagick is missing";
+  if (!GameDriver::ToolsPresent()) GTEST_SKIP() << "xdotool or ImageMagick is missing";
   GameDriver game(ZV_ARTEFACT_DIR, "replay-command-line");
   game.AddArguments({"--replay", game.Folder() + "/games/famous.pgn"});
   ASSERT_TRUE(game.Start()) << "the list of the file's games did not show";

@@ -56,7 +56,7 @@ constexpr const char* kTwoGames =
     "[White \"Morphy, Paul\"]\n[Black \"Isouard\"]\n[Result \"1-0\"]\n\n"
     "1. e4 e5 2. Nf3 d6 1-0\n\n"
     "[White \"Fool\"]\n[Black \"Mate\"]\n[Result \"0-1\"]\n\n"
-    "1. f3 e5 2. g4 Qxe4# 0-1\n";
+    "1. f3 e5 2. g4 Qh4# 0-1\n";
 
 TEST_F(GameFiles, ListsTheGamesOfAFileAndOfAFolder) {
   const std::string file = Write("b.pgn", kTwoGames);

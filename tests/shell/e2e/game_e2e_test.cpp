@@ -146,7 +146,7 @@ TEST_F(GamePlay, KeysMouseEnginesMateAndANewGame) {
   EngineMove("-1");
   game.Key("Escape");  // the exit menu
   ClickMenu(1.2f, 1, .15f, .5f, .7f, .14f);          // main menu
-  ClickMenu(2, 2, .3f, .39f, .4f, .075f);            // options
+  ClickMenu(2, 2, .3f, .36f, .4f, .07f);             // options
   float px = 0, py = 0;
   GameDriver::WidgetPoint(2, 2, .36f, .54f, .28f, .11f, .95f, .25f, px, py);
   ASSERT_TRUE(game.ClickAt(px, py, 1.5));            // Black: Ostrel
@@ -167,7 +167,7 @@ TEST_F(GamePlay, KeysMouseEnginesMateAndANewGame) {
   // A new game from the main menu, then the fool's mate.
   game.Key("Escape");
   ClickMenu(1.2f, 1, .15f, .5f, .7f, .14f);  // main menu
-  ClickMenu(2, 2, .3f, .21f, .4f, .075f);    // new game
+  ClickMenu(2, 2, .3f, .20f, .4f, .07f);     // new game
   game.Key("w");
   ASSERT_TRUE(game.PointWithMenu(0, 0.97f, true));
   game.Key("space");

@@ -57,7 +57,7 @@ TEST(GameMenus, IntroductionMenusOptionsHelpEngineOptionsAndExit) {
 
   // Options: the game speed slider near its right end and the lower arrow of
   // White's engine list.
-  Point options = FullScreen(.3f, .39f, .4f, .075f);
+  Point options = FullScreen(.3f, .36f, .4f, .07f);
   ASSERT_TRUE(game.ClickAt(options.x, options.y));
   game.Screenshot("options");
   int from = game.LogSize();
@@ -77,7 +77,7 @@ TEST(GameMenus, IntroductionMenusOptionsHelpEngineOptionsAndExit) {
   ASSERT_TRUE(game.ClickAt(back.x, back.y));
 
   // Quick help, then back to the main menu from there.
-  Point help = FullScreen(.3f, .57f, .4f, .075f);
+  Point help = FullScreen(.3f, .60f, .4f, .07f);
   ASSERT_TRUE(game.ClickAt(help.x, help.y));
   game.Screenshot("quick-help");
   Point helpToMain = FullScreen(.55f, .89f, .35f, .075f);
@@ -85,7 +85,7 @@ TEST(GameMenus, IntroductionMenusOptionsHelpEngineOptionsAndExit) {
 
   // Engine options for White: the engine's own menu with its slider; OK
   // sends the new depth to the engine.
-  Point engineOptions = FullScreen(.3f, .48f, .4f, .075f);
+  Point engineOptions = FullScreen(.3f, .52f, .4f, .07f);
   ASSERT_TRUE(game.ClickAt(engineOptions.x, engineOptions.y));
   game.Screenshot("engine-options");
   from = game.LogSize();

@@ -1,18 +1,12 @@
 // The engine options of a link: reading and setting entries of the options
-// text, and exchanging it with the engine program.
+// text, and asking for them to be exchanged with the engine program (the
+// exchange itself is a job, see engine_program_link.cpp).
 #include "chess/engine_program_link.h"
-#include "chess/bounded_wait.h"
 #include "chess/protocol.h"
 #include "text/line_io.h"
 #include "text/text.h"
 
 namespace zv {
-
-namespace {
-
-constexpr int kTries = 11;
-
-}  // namespace
 
 float EngineProgramLink::Options(const std::string& Bezeichnung) const {
   const std::string name = LowerText(Bezeichnung);
@@ -37,28 +31,12 @@ void EngineProgramLink::Options(const std::string& Bezeichnung, float Wert) {
 
 void EngineProgramLink::WriteOptions() {
   Log("Engine.WriteOptions " + SideText());
-  AbordMoveSearch();
-  for (int attempt = 1; attempt <= kTries; ++attempt) {
-    link_.commandFile.Seek(protocol::kCommandByte);
-    WriteLine(link_.commandFile, std::string(1, protocol::kOptions) + OptionString);
-    WriteHold(0);
-    if (WaitUntil([&] { return AnswerStatus() == protocol::kDone; }, waitSeconds_)) {
-      link_.answerFile.Seek(protocol::kAnswerByte);
-      const std::string answer = ReadLine(link_.answerFile);
-      OptionString = answer == "\r" ? "" : answer;
-      Log("  [WriteOptions] OK");
-      return;
-    }
-    Log("  [WriteOptions] !Fehler");
-  }
-  Log("  [WriteOptions] !!Canceled");
+  jobs_.push_back(Job{JobKind::Options, false});
 }
 
 void EngineProgramLink::LoadOptions() {
   Log("Engine.LoadOptions " + SideText());
-  OptionString.clear();
-  WriteOptions();
-  Log("  [LoadOptions] OK");
+  jobs_.push_back(Job{JobKind::Options, true});
 }
 
 }  // namespace zv

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -66,37 +68,70 @@ bool MakePipe(int ends[2]) {
   return false;
 }
 
-// The child's end when it cannot run the program: errno goes to the starter.
-[[noreturn]] void ReportFailure(int report) {
-  const int reason = errno;
-  ssize_t ignored = write(report, &reason, sizeof reason);
-  (void)ignored;
-  _exit(127);
-}
+// What the child needs to know, prepared before it is made: it shares the
+// starter's memory until it runs the program, and may not allocate.
+struct ChildSetup {
+  const char* path;
+  char* const* argv;
+  const char* folder;
+  int input, output;  // pipe ends to become 0 and 1, or -1
+  int deathSignal;
+  pid_t starter;
+  volatile int error;  // errno when the program could not be run
+};
 
-// What the child does between fork and exec. Only calls that are safe after
-// a fork of a process with several threads: no allocation, no locks. On
-// failure the reason (an errno value) goes to `report` and the child ends.
-[[noreturn]] void RunChild(const char* path, char* const* argv, const char* folder, int input,
-                           int output, int deathSignal, pid_t starter, int report) {
-  if (input >= 0 && dup2(input, STDIN_FILENO) < 0) ReportFailure(report);
-  if (output >= 0 && dup2(output, STDOUT_FILENO) < 0) ReportFailure(report);
-  if (folder && chdir(folder) != 0) ReportFailure(report);
-  if (deathSignal != 0) {
-    if (prctl(PR_SET_PDEATHSIG, deathSignal) != 0) ReportFailure(report);
-    // The starter may have ended before the request was made.
-    if (getppid() != starter) _exit(127);
+// The child between its making and the program: it runs on a stack of its
+// own in the starter's memory (the starter waits meanwhile), so only plain
+// system calls here. It ends with the program, or with the reason in
+// setup.error.
+__attribute__((no_sanitize_address)) int RunChild(void* argument) {
+  auto* setup = static_cast<ChildSetup*>(argument);
+  // Handlers are the starter's code: a fresh process has none.
+  for (int signal = 1; signal < NSIG; ++signal) {
+    struct sigaction current {};
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_DFL) {
+      const bool keepIgnored = current.sa_handler == SIG_IGN && signal != SIGPIPE && signal != SIGCHLD;
+      if (!keepIgnored) {
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        sigaction(signal, &standard, nullptr);
+      }
+    }
   }
-  // Start the program with the signals as a fresh process has them.
+  if ((setup->input >= 0 && dup2(setup->input, STDIN_FILENO) < 0) ||
+      (setup->output >= 0 && dup2(setup->output, STDOUT_FILENO) < 0) ||
+      (setup->folder && chdir(setup->folder) != 0) ||
+      (setup->deathSignal != 0 && prctl(PR_SET_PDEATHSIG, setup->deathSignal) != 0)) {
+    setup->error = errno;
+    _exit(127);
+  }
+  // The starter may have ended before the request was made.
+  if (setup->deathSignal != 0 && getppid() != setup->starter) _exit(127);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
-  struct sigaction standard {};
-  standard.sa_handler = SIG_DFL;
-  for (int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD, SIGALRM})
-    sigaction(signal, &standard, nullptr);
-  execve(path, argv, environ);
-  ReportFailure(report);
+  execve(setup->path, setup->argv, environ);
+  setup->error = errno;
+  _exit(127);
+}
+
+// Makes the child without copying the starter's memory (a game holds a lot
+// of it): it shares it and the starter waits until the program runs.
+pid_t MakeChild(ChildSetup& setup) {
+  constexpr size_t kStack = 256 * 1024;
+  void* stack = mmap(nullptr, kStack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (stack == MAP_FAILED) return -1;
+  // No handler of ours may run in the child: every signal waits until the
+  // child has its own dispositions.
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  const pid_t id = clone(RunChild, static_cast<char*>(stack) + kStack, CLONE_VM | CLONE_VFORK | SIGCHLD, &setup);
+  const int reason = errno;
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  munmap(stack, kStack);
+  errno = reason;
+  return id;
 }
 
 }  // namespace
@@ -148,8 +183,7 @@ Process Process::Start(const std::string& program,
   const std::string problem = CheckProgram(program, workingFolder);
   if (!problem.empty()) return failed("cannot start " + problem);
 
-  // Everything the child needs is prepared here: after the fork it may not
-  // allocate.
+  // Everything the child needs is prepared here: it may not allocate.
   const std::string path = ExecPath(program);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
@@ -157,44 +191,33 @@ Process Process::Start(const std::string& program,
   argv.push_back(nullptr);
   const char* folder = workingFolder.empty() ? nullptr : workingFolder.c_str();
 
-  int input[2] = {-1, -1}, output[2] = {-1, -1}, report[2] = {-1, -1};
+  int input[2] = {-1, -1}, output[2] = {-1, -1};
   auto closeAll = [&] {
-    for (int* ends : {input, output, report}) CloseDescriptor(ends[0]), CloseDescriptor(ends[1]);
+    for (int* ends : {input, output}) CloseDescriptor(ends[0]), CloseDescriptor(ends[1]);
   };
-  if ((options.pipes && (!MakePipe(input) || !MakePipe(output))) || !MakePipe(report)) {
+  if (options.pipes && (!MakePipe(input) || !MakePipe(output))) {
     const std::string reason = std::strerror(errno);
     closeAll();
     return failed("cannot start " + program + ": " + reason);
   }
 
-  const pid_t starter = getpid();
-  const pid_t id = fork();
+  ChildSetup setup{path.c_str(), argv.data(), folder, input[0], output[1], options.parentDeathSignal,
+                   getpid(), 0};
+  const pid_t id = MakeChild(setup);
   if (id < 0) {
     const std::string reason = std::strerror(errno);
     closeAll();
     return failed("cannot start " + program + ": " + reason);
   }
-  if (id == 0)
-    RunChild(path.c_str(), argv.data(), folder, input[0], output[1], options.parentDeathSignal, starter,
-             report[1]);
-
-  // The report pipe closes on exec: nothing to read means the program runs.
-  CloseDescriptor(report[1]);
   CloseDescriptor(input[0]);
   CloseDescriptor(output[1]);
-  int reason = 0;
-  ssize_t got;
-  do {
-    got = read(report[0], &reason, sizeof reason);
-  } while (got < 0 && errno == EINTR);
-  CloseDescriptor(report[0]);
   process.id_ = id;
   process.input_ = input[1];
   process.output_ = output[0];
-  if (got == static_cast<ssize_t>(sizeof reason)) {
+  if (setup.error != 0) {
     process.Wait();
     process.ClosePipes();
-    return failed("cannot start " + program + " in \"" + workingFolder + "\": " + std::strerror(reason));
+    return failed("cannot start " + program + " in \"" + workingFolder + "\": " + std::strerror(setup.error));
   }
   return process;
 }
@@ -236,6 +259,10 @@ void Process::Kill() {
   if (id_ <= 0 || ended_) return;
   kill(id_, SIGKILL);
   Reap(true);
+}
+
+void Process::Terminate() {
+  if (id_ > 0 && !ended_) kill(id_, SIGTERM);
 }
 
 void ReapFinishedChildren() {

@@ -3,9 +3,11 @@
 // The game starts each engine program as a process of its own, with an
 // argument vector and a working folder, and must be able to ask whether it
 // still runs, wait for its end and end it when it does not. Programs are
-// started directly (fork and exec), never through a shell, so no argument
-// text can run a command. Finished children are reaped, also those whose
-// Process object has gone: nothing is left as a zombie.
+// started directly (by a child that shares the starter's memory until it
+// runs the program, so a start costs the same however big the game is),
+// never through a shell, so no argument text can run a command. Finished
+// children are reaped, also those whose Process object has gone: nothing is
+// left as a zombie.
 //
 // No child outlives its starter: before the program is run, the child asks
 // the system for a signal (SIGTERM unless told otherwise) once the thread
@@ -69,6 +71,8 @@ public:
   void Wait();
   // Ends the child at once (SIGKILL) and reaps it.
   void Kill();
+  // Asks the child to end (SIGTERM); it is reaped once it has ended.
+  void Terminate();
 
   // After the end: the exit status, or 128 + signal number when a signal
   // ended it; -1 while running or never started.

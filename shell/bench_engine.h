@@ -19,6 +19,12 @@ class BenchEngine : public EngineLink {
   float SearchProgress() override { return 0.001f; }
   bool MoveSearchCompleted() override { return false; }
   int16_t FoundMove() override { return 0; }
+  void MoveTaken() override {}
   void AbordMoveSearch() override {}
   bool Searching() const override { return false; }
+  void Advance() override {}
+  bool Busy() const override { return false; }
+  void EndNow() override {}
+  bool Failed() const override { return false; }
+  std::string FailureReason() const override { return ""; }
 };

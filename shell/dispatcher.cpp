@@ -30,6 +30,7 @@ void Form1::SetMenu(const std::string& name) {
   Menu = std::make_unique<::Menu>(menuHost_);
   ++menusMade_;
   if (Mode != 2) viewBeforeMenu_ = View;
+  menuName_ = name;
   Menu->LoadFromFile("menu_" + zv::LowerText(name) + ".txw");
   Mode = 2;
 }

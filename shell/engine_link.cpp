@@ -25,8 +25,14 @@ class ProgramLink : public EngineLink {
   float SearchProgress() override { return engine_.SearchProgress(); }
   bool MoveSearchCompleted() override { return engine_.MoveSearchCompleted(); }
   int16_t FoundMove() override { return engine_.FoundMove(); }
+  void MoveTaken() override { engine_.MoveTaken(); }
   void AbordMoveSearch() override { engine_.AbordMoveSearch(); }
   bool Searching() const override { return engine_.Searching(); }
+  void Advance() override { engine_.Advance(); }
+  bool Busy() const override { return engine_.Busy(); }
+  void EndNow() override { engine_.EndNow(); }
+  bool Failed() const override { return engine_.Failed(); }
+  std::string FailureReason() const override { return engine_.FailureReason(); }
 
  private:
   zv::EngineProgramLink engine_;

@@ -1,8 +1,10 @@
 #pragma once
 // What the game shell asks of one side's engine link: start and end the
 // engine program, exchange its options, hand it a position, start, watch and
-// hold a search and read the move it found. The program uses the link of the
-// rules class; tests put in a recording fake.
+// hold a search and read the move it found. None of it waits: the link takes
+// its exchanges a step further in Advance, once per pass of the main loop,
+// and reports a program it could not keep running (Failed). The program uses
+// the link of the chess folder; tests put in a recording fake.
 
 #include <cstdint>
 #include <memory>
@@ -27,8 +29,18 @@ class EngineLink {
   virtual float SearchProgress() = 0;
   virtual bool MoveSearchCompleted() = 0;
   virtual int16_t FoundMove() = 0;
+  virtual void MoveTaken() = 0;
   virtual void AbordMoveSearch() = 0;
   virtual bool Searching() const = 0;
+
+  virtual void Advance() = 0;
+  // Something is under way: a start, a command, a hold, a close.
+  virtual bool Busy() const = 0;
+  // Ends a program that still runs at once.
+  virtual void EndNow() = 0;
+  // The program died, or could not be started, twice; why.
+  virtual bool Failed() const = 0;
+  virtual std::string FailureReason() const = 0;
 };
 
 namespace zv {

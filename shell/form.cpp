@@ -7,6 +7,7 @@ Form1::Form1(ShellPlatform& platform, EngineLinkFactory makeLink)
     : Board(std::make_unique<GameBoard>()), platform_(platform) {
   Spieler1.Engine = makeLink(log_);
   Spieler2.Engine = makeLink(log_);
+  Spieler2.Computer = true;
 }
 
 Form1::~Form1() = default;

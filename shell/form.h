@@ -43,14 +43,17 @@
 
 class Menu;
 
-// One side at the board: the link to its engine program and its army.
+// One side at the board: the link to its engine program, its army, and who
+// plays it: a human, or the computer (its engine program moves by itself).
 struct Player {
   std::unique_ptr<EngineLink> Engine;
   std::unique_ptr<Army> Figuren;
+  bool Computer = false;
 };
 
 // Makes the engine link of one side (the real one in the game, a fake in
-// tests); the link logs into the game's log.
+// tests); the link logs into the game's log. White is played by a human and
+// Black by the computer until the options say otherwise.
 using EngineLinkFactory = std::function<std::unique_ptr<EngineLink>(zv::LogFile&)>;
 
 // Thrown by `Beenden` once the game is shut down: nothing after it runs.
@@ -114,6 +117,17 @@ class Form1 {
   // ("White wins by checkmate", "Draw: stalemate", ...).
   std::optional<std::string> MenuText(const std::string& name) const;
   void StartEngineMove();
+  // True when the side to move is played by the computer and its engine
+  // may start: no figure busy, the game not over, not stopped by Escape.
+  bool ComputerToMove();
+  // Engine programs that could not be kept running: logged, their side
+  // played by a human from now on, and the player told in a menu.
+  void CheckEngines();
+  // Takes both links' exchanges on until nothing is under way or `seconds`
+  // have passed, then ends what still runs (the end of the game).
+  void SettleEngines(double seconds);
+  // The name of engine `index` as the engine lists show it.
+  std::string EngineName(int index);
   // Enter on the board: select a piece of the side to move, or play the
   // selected piece's move to the cursor.
   void EnterOnBoard();
@@ -221,6 +235,8 @@ class Form1 {
   void DrawStatus();
   void RefuseMove();
   void DrawSearchProgress();
+  // The banner of mode 3: which engine thinks, and how to stop it.
+  void ShowThinking();
   void PumpEvents();
   void PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty, int16_t promotion = 0);
   // The promotion menu: asked for, answered ("Q", "R", "B", "N", else the
@@ -270,6 +286,12 @@ class Form1 {
   float passSeconds_ = 0;  // time since the last pass, for motions per second
   zv::LogFile log_;
   std::string lastPointerLine_;
+  std::string menuName_;  // of the menu shown last
+  // Escape stopped the computer's search: it waits for Tab or a move.
+  bool computerPaused_ = false;
+  std::unique_ptr<::Menu> banner_;
+  std::string bannerText_;
+  double nextFrameLog_ = 0;
   // Menus replaced while one of their own commands ran; released at the
   // start of the next pass, when none of their code is running any more.
   std::vector<std::unique_ptr<::Menu>> retiredMenus_;

@@ -10,6 +10,7 @@
 void Form1::ResetGame() {
   Replay.Stop();  // a new game leaves the replay
   promotion_.reset();
+  computerPaused_ = false;
   Game.NewGame(Rules == 1 ? zv::RuleSet::Standard : zv::RuleSet::Own);
   Figures.Reset();
   Cursor.HasSelection = false;
@@ -73,5 +74,12 @@ void Form1::StartEngineMove() {
   link.AbordMoveSearch();
   link.GetField(Game.Shown(), Game.ShownCastling(), Game.ShownEnPassantFile());
   link.StartMoveSearch();
+  if (!link.Searching()) return;  // no program to ask
+  ShowThinking();
   Mode = 3;
+}
+
+bool Form1::ComputerToMove() {
+  Player& player = CurrentPlayer();
+  return player.Computer && !computerPaused_ && !Game.GameOver() && !player.Engine->Failed();
 }

@@ -5,6 +5,7 @@
 //   --screenshot FILE        save the first frames' picture (".bmp" or PNG)
 //   --game-dir FOLDER        run in that game folder instead of the program's
 //   --bench                  the game's speed benchmark (frames per second)
+//   --bench-engines MOVES    frame gaps of a game between two engine programs
 //   --bench-frames N         the board's speed benchmark over N frames
 //   --bench-idle SECONDS     the processor share of the game left alone
 //   --replay FILE.pgn        watch a game of the file (the list of its games
@@ -29,6 +30,7 @@
 #include "render/texture_table.h"
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
+#include "shell/engine_game_bench.h"
 #include "shell/game_choice.h"
 #include "text/text.h"
 #include "shell/game_bench.h"
@@ -134,6 +136,13 @@ const std::vector<Option>& Options() {
          const double seconds = std::atof(v[0].c_str());
          if (!(seconds > 0 && seconds <= 3600)) return false;
          o.tool = [seconds](const ProgramOptions&) { return RunIdleBench(seconds, std::cout); };
+         return true;
+       }},
+      {"--bench-engines", 1, "MOVES  frame gaps of a game of MOVES moves between two engine programs",
+       [](ProgramOptions& o, const std::vector<std::string>& v) {
+         const int moves = std::atoi(v[0].c_str());
+         if (moves <= 0) return false;
+         o.tool = [moves](const ProgramOptions&) { return RunEngineGameBench(std::cout, moves); };
          return true;
        }},
       {"--bench-frames", 1, "N  the board's speed benchmark over N frames",

@@ -14,6 +14,7 @@
 #include "shell/form.h"
 #include "shell/key_codes.h"
 #include "shell/stop_signals.h"
+#include "text/text.h"
 
 int Form1::MainLoop() {
   try {
@@ -42,6 +43,10 @@ int Form1::EndAfterError(const std::string& what) {
 void Form1::Pass() {
   retiredMenus_.clear();
   if (StopRequested()) Beenden();
+  // The engine programs: their exchanges a step further, none waited for.
+  Spieler1.Engine->Advance();
+  Spieler2.Engine->Advance();
+  CheckEngines();
   PollMouse();
   const auto now = std::chrono::steady_clock::now();
   passSeconds_ = lastPass_ ? std::chrono::duration<float>(now - *lastPass_).count() : 0.0f;
@@ -58,6 +63,13 @@ void Form1::Pass() {
   } else {
     ++passesAtRest_;
     platform_.WaitForNextFrame();
+  }
+  // While an engine thinks, the log shows once a second that frames go on:
+  // those drawn and those that kept the last picture.
+  if (Mode == 3 && zv::MonotonicSeconds() >= nextFrameLog_) {
+    Log("Frames " + zv::NumText(frames_ + passesAtRest_) + " (" + zv::NumText(passesAtRest_) +
+        " kept the last picture)");
+    nextFrameLog_ = zv::MonotonicSeconds() + 1;
   }
   Beat.WriteHeartbeat(zv::SecondsSinceMidnight());
   PumpEvents();
@@ -96,6 +108,12 @@ void Form1::ModeWork(int16_t m) {
     }
     if (AnyFigureBusy()) return;  // keys wait until the figures are done
     int key = KeyCodeOf(Keys.Inkey(shift));
+    // The computer's turn starts its engine, once the keys waiting (such as
+    // the Enter of the engine's last move) have been taken.
+    if (key == 0 && ComputerToMove()) {
+      StartEngineMove();
+      return;
+    }
     View.Travel(GameSpeed);
     if (Mode != 0)
       BoardCursorKey(key, shift);
@@ -166,6 +184,7 @@ void Form1::FreeViewKey(int key, int16_t shift) {
       ExecuteCommand("SetMenu_QuickHelp");
       return;
     case kKeyTab:
+      computerPaused_ = false;
       StartEngineMove();
       return;
     case kKeyW:
@@ -198,6 +217,7 @@ void Form1::BoardCursorKey(int key, int16_t) {
       Cursor.Y = static_cast<int16_t>((Cursor.Y + 7) % 8);
       return;
     case kKeyTab:
+      computerPaused_ = false;
       StartEngineMove();
       return;
     case kKeyHome:

@@ -58,6 +58,7 @@ void Form1::PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty, int16_t pro
   const zv::SquareTable before = Game.Shown();  // the scene starts from it
   if (!Game.Play(fx, fy, tx, ty, promotion)) return;
   Log("Move " + SquareName(fx, fy) + SquareName(tx, ty));
+  computerPaused_ = false;
   Figures.StartMove(before, Game.Moves().back());
 }
 
@@ -82,11 +83,16 @@ void Form1::EngineThinkingWork() {
     EngineMoveArrived();
     return;
   }
+  if (!link.Searching()) {  // given up: the program could not go on
+    Mode = 0;
+    return;
+  }
   int16_t shift = 0;
   int key = KeyCodeOf(Keys.Inkey(shift));
   if (key == kKeyEscape) {
     link.AbordMoveSearch();
     Mode = 0;
+    computerPaused_ = true;  // the side stays the computer's
   } else if (key == kKeyTab) {
     link.AbordMoveSearch();
     if (shift != 0) {
@@ -113,11 +119,7 @@ void Form1::EngineMoveArrived() {
   Cursor.Y = static_cast<int16_t>(m % 8);
   KeyDown(kKeyEnter, 0);
   engineEntry_ = true;  // a move the referee refuses drops the selection
-  zv::RecordFile answer;
-  if (answer.Open("eng_out_" + zv::NumText(Game.SideToMove()) + ".dat")) {
-    answer.PutCharAt(1, '0');
-    answer.Close();
-  }
+  link.MoveTaken();
   link.AbordMoveSearch();
 }
 

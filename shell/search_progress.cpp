@@ -1,7 +1,8 @@
 // The picture of an engine's search in mode 3: nine nested square rings on
 // the board drawn as thin red tracks, along which green tubes grow with the
-// search's progress.
+// search's progress, and a banner naming the engine that thinks.
 
+#include "menu/menu.h"
 #include "render/field_collection.h"
 #include "render/texture_table.h"
 #include "render/tube.h"
@@ -20,4 +21,8 @@ void Form1::DrawSearchProgress() {
     AddTube(rings, {a, 0, b}, 0.05f, {a, 0, b - p * side}, 0.05f, green, 6, 6);
   }
   rings.Draw();
+  if (banner_) {
+    ViewVector e = View.Eye(), d = View.ViewDirection();
+    banner_->Draw(e, d, {0, 1, 0}, true);
+  }
 }

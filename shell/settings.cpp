@@ -33,6 +33,8 @@ double Form1::GetSetting(const std::string& key) {
   if (n == "borderindex") return Board->BorderIndex();
   if (n == "usemouseforcamera") return Flag(View.MouseCamera);
   if (n == "usemouseformoves") return Flag(MouseMoves);
+  if (n == "whiteplayer") return Spieler1.Computer ? 1 : 0;
+  if (n == "blackplayer") return Spieler2.Computer ? 1 : 0;
   if (n == "whiteengineindex") return Spieler1.Engine->EngineIndex();
   if (n == "blackengineindex") return Spieler2.Engine->EngineIndex();
   if (n == "advancedwhiteengineoptions") return Spieler1.Engine->Options(k.Rest);
@@ -70,6 +72,10 @@ void Form1::SetSetting(const std::string& key, float v) {
     View.MouseCamera = v != 0;
   } else if (n == "usemouseformoves") {
     MouseMoves = v != 0;
+  } else if (n == "whiteplayer" || n == "blackplayer") {
+    // The entries of the list: 0 Human, 1 Computer.
+    (n == "whiteplayer" ? Spieler1 : Spieler2).Computer = WholeSetting(v) == 1;
+    computerPaused_ = false;
   } else if (n == "whiteengineindex" || n == "blackengineindex") {
     bool white = n == "whiteengineindex";
     EngineLink& link = *(white ? Spieler1 : Spieler2).Engine;

@@ -15,7 +15,7 @@ namespace {
 const char* const kExchangeFiles[] = {
     "eng_in_1.dat",  "eng_in_-1.dat", "eng_out_1.dat",
     "eng_out_-1.dat", "eng_io.dat",    "menu_AdvancedWhiteEngineOptions.txw",
-    "menu_AdvancedBlackEngineOptions.txw",
+    "menu_AdvancedBlackEngineOptions.txw", "menu_thinking.txw", "menu_enginefailure.txw",
 };
 
 }  // namespace
@@ -92,10 +92,14 @@ void Form1::FinishShutdown() {
     ExecuteCommand("CloseEngines");
   }
   ended_ = true;
+  // The engine programs end before the game does: asked to, and ended by
+  // force should they take too long.
+  SettleEngines(3);
   // What holds textures or sounds goes before the devices do.
   retiredMenus_.clear();
   Menu.reset();
   sky_.reset();
+  banner_.reset();
   Spieler1.Figuren.reset();
   Spieler2.Figuren.reset();
   Board.reset();

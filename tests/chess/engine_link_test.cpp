@@ -45,18 +45,26 @@ TEST_F(StandInLink, MoveSearchCompletedReadsNothingBeforeASearch) {
   EXPECT_TRUE(NewLogLines().empty());
 }
 
+// A program that never confirms a hold is given up after eleven tries, and
+// (no program to start again here) the link fails.
 TEST_F(StandInLink, HandshakesGiveUpAfterElevenTries) {
   OpenOnRunningEngine(1);
   link_.SetWaitSecondsForTesting(0.001);
   Create("eng_out_1.dat", "1");  // never confirms the hold
   link_.AbordMoveSearch();
-  Lines expected = {"Engine.AbordMoveSearch 1"};
+  EXPECT_EQ(NewLogLines(), (Lines{"Engine.AbordMoveSearch 1"}));  // nothing waited for
+  link_.Settle(5);
+  Lines expected;
   for (int i = 0; i < 11; ++i) expected.push_back("  [AbordMoveSearch] !Fehler");
   expected.push_back("  [AbordMoveSearch] !!Canceled");
-  EXPECT_EQ(NewLogLines(), expected);
+  expected.push_back("Engine.ProgramEnded 1: it did not confirm a hold");
+  Lines lines = NewLogLines();
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + expected.size()), expected);
   // The hold signal was written into White's record 2 of the signal file.
   EXPECT_EQ(Contents("eng_io.dat"), std::string("\0\0\0\0\0\0\x80\x3f", 8));
   EXPECT_FALSE(link_.Searching());
+  EXPECT_TRUE(link_.Failed());
 }
 
 TEST_F(StandInLink, CloseOnAClosedSideLeavesTheSignalFileAlone) {
@@ -68,15 +76,21 @@ TEST_F(StandInLink, CloseOnAClosedSideLeavesTheSignalFileAlone) {
   EXPECT_EQ(Contents("eng_io.dat"), "");
 }
 
+// A program that cannot be started is tried once more, then the link fails
+// with the reason.
 TEST_F(StandInLink, StartFailsWithoutTheProgramOrItsLine) {
   Create("engines.txt", "standard\r\n");
   EXPECT_FALSE(link_.OpenEngine(1, 3));
   EXPECT_EQ(link_.EngineIndex, 3);
-  EXPECT_EQ(NewLogLines(), (Lines{"Engine.OpenEngine 1", "  [OpenEngine] !Fehler: engines.txt has no engine program on line 4"}));
+  const std::string noLine = "  [OpenEngine] !Fehler: engines.txt has no engine program on line 4";
+  EXPECT_EQ(NewLogLines(), (Lines{"Engine.OpenEngine 1", noLine, "  [OpenEngine] starting it once more", noLine}));
+  EXPECT_TRUE(link_.Failed());
+  EXPECT_EQ(link_.FailureReason(), "engines.txt has no engine program on line 4");
   EXPECT_FALSE(link_.OpenEngine(1, 0));  // engines/standard does not exist here
   const Lines lines = NewLogLines();
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(lines[1].find("engines/standard"), std::string::npos) << lines[1];
+  EXPECT_NE(link_.FailureReason().find("engines/standard"), std::string::npos);
 }
 
 TEST_F(StandInLink, OptionsLetReplacesTheEntryAndGetReadsIt) {

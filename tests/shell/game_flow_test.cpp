@@ -8,13 +8,22 @@
 
 namespace {
 
+// The tests play both sides by hand unless they say otherwise.
 class GameFlow : public ShellFolderTest {
  protected:
   Form1& NewGame() {
     Form1& f = MakeForm();
     f.ExecuteCommand("ResetGame");
+    f.Spieler2.Computer = false;
     f.Mode = 1;
     return f;
+  }
+  // Runs passes until the figures are at rest.
+  void UntilAtRest() {
+    for (int i = 0; i < 200 && form->AnyFigureBusy(); ++i) Passes(1);
+  }
+  static int Count(const std::vector<std::string>& calls, const std::string& call) {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
   }
 };
 
@@ -266,7 +275,7 @@ TEST_F(GameFlow, EngineMoveIsPlayedLikeAPlayersMove) {
   White().answerReady = true;
   Passes(1);
   EXPECT_EQ(f.Mode, 1);
-  EXPECT_EQ(ReadFile("eng_out_1.dat").substr(0, 1), "0");
+  EXPECT_EQ(Count(calls, "MoveTaken"), 1);
   Passes(1);  // the queued Enter
   for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) Passes(1);
   EXPECT_EQ(f.Game.Shown()[4][3], 1);
@@ -304,6 +313,102 @@ TEST_F(GameFlow, EscapeAndTabWhileAnEngineThinks) {
     EXPECT_EQ(calls.front(), "AbordMoveSearch");
   }
   EXPECT_EQ(calls.back(), "StartMoveSearch");  // plain Tab searches again
+}
+
+// By default White is the player's and Black the computer's: after White's
+// move Black's engine starts by itself and its move is played; White's turn
+// then waits for the player.
+TEST_F(GameFlow, TheComputerSideRepliesByItself) {
+  Form1& f = NewGame();
+  f.Spieler2.Computer = true;  // the default
+  EXPECT_EQ(f.GetSetting("blackplayer"), 1);
+  EXPECT_EQ(f.GetSetting("whiteplayer"), 0);
+  f.Mode = 0;
+  Passes(3);
+  EXPECT_EQ(Count(calls, "StartMoveSearch"), 0);  // White: the player's turn
+  Play(4, 1, 4, 3);  // e4
+  Passes(1);
+  EXPECT_EQ(f.Mode, 3);
+  EXPECT_EQ(Count(calls, "StartMoveSearch"), 1);
+  Black().move = 512 * 4 + 64 * 6 + 8 * 4 + 4;  // e7e5
+  Black().answerReady = true;
+  Passes(2);
+  UntilAtRest();
+  Passes(3);
+  EXPECT_EQ(f.Game.Shown()[4][4], -1);
+  EXPECT_EQ(f.Game.SideToMove(), 1);
+  EXPECT_EQ(Count(calls, "StartMoveSearch"), 1);
+  EXPECT_NE(f.Mode, 3);
+}
+
+// Both sides the computer's: the game plays itself.
+TEST_F(GameFlow, TwoComputerSidesPlayOnByThemselves) {
+  Form1& f = NewGame();
+  f.SetSetting("whiteplayer", 1);
+  f.SetSetting("blackplayer", 1);
+  f.Mode = 0;
+  const int moves[] = {512 * 4 + 64 * 1 + 8 * 4 + 3, 512 * 4 + 64 * 6 + 8 * 4 + 4,
+                       512 * 6 + 64 * 0 + 8 * 5 + 2, 512 * 1 + 64 * 7 + 8 * 2 + 5};  // e4 e5 Nf3 Nc6
+  for (int m : moves) {
+    FakeLink& link = f.Game.SideToMove() == 1 ? White() : Black();
+    link.move = static_cast<int16_t>(m);
+    link.answerReady = true;
+    for (int i = 0; i < 20 && f.Mode != 3; ++i) Passes(1);
+    Passes(2);
+    UntilAtRest();
+    link.answerReady = false;
+  }
+  EXPECT_EQ(f.Game.Shown()[2][5], -2);  // the knight on c6
+  EXPECT_EQ(f.Game.SideToMove(), 1);
+}
+
+// Escape stops the computer's search and the side stays the computer's: it
+// does not start again by itself until Tab (or a move) asks for it.
+TEST_F(GameFlow, EscapeStopsTheComputerUntilTab) {
+  Form1& f = NewGame();
+  f.SetSetting("whiteplayer", 1);
+  f.Mode = 0;
+  Passes(1);
+  ASSERT_EQ(f.Mode, 3);
+  platform.QueueKey(27);
+  Passes(2);
+  EXPECT_EQ(f.Mode, 0);
+  Passes(5);
+  EXPECT_EQ(f.Mode, 0);
+  EXPECT_EQ(Count(calls, "StartMoveSearch"), 1);
+  EXPECT_EQ(f.GetSetting("whiteplayer"), 1);
+  platform.QueueKey(9);
+  Passes(2);
+  EXPECT_EQ(f.Mode, 3);
+  EXPECT_EQ(Count(calls, "StartMoveSearch"), 2);
+}
+
+// An engine program that could not be kept running: logged, its side is the
+// player's from now on, the thinking ends, and a menu names the engine and
+// why; its OK leads back to the board.
+TEST_F(GameFlow, AFailedEngineIsShownAndItsSideGoesToTheHuman) {
+  WriteFile("names_engines.txt", "Standard\nOstrel\n");
+  Form1& f = NewGame();
+  f.SetSetting("whiteplayer", 1);
+  White().EngineIndex(1);
+  f.Mode = 0;
+  Passes(1);
+  ASSERT_EQ(f.Mode, 3);
+  White().failure = "it was killed by signal 9";
+  Passes(1);
+  EXPECT_EQ(f.Mode, 2);
+  EXPECT_EQ(f.GetSetting("whiteplayer"), 0);
+  EXPECT_EQ(Count(calls, "CloseEngine 1"), 1);  // the failure is taken note of
+  const std::string menu = ReadFile("menu_enginefailure.txw");
+  EXPECT_NE(menu.find("Ostrel (White) stopped: it was killed by signal 9"), std::string::npos) << menu;
+  const std::vector<std::string> log = LogTexts();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Engine program Ostrel (White) failed: it was killed by signal 9"),
+            log.end());
+  platform.QueueKey(13);  // OK
+  Passes(2);
+  EXPECT_EQ(f.Mode, 0);
+  Passes(3);
+  EXPECT_EQ(Count(calls, "StartMoveSearch"), 1);  // no more by itself
 }
 
 }  // namespace

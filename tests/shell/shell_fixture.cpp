@@ -49,7 +49,7 @@ void ShellFolderTest::SetUp() {
   WriteWav("click.wav");
   for (const char* t : {"gruen.bmp", "braun.bmp", "grau.bmp", "stdschwarz.bmp", "gelb.bmp",
                         "hblau.bmp", "rot.bmp", "hgruen.bmp", "stdweiss.bmp", "haut.bmp",
-                        "gruenbraun.bmp", "button.bmp", "slider.bmp"})
+                        "gruenbraun.bmp", "button.bmp", "slider.bmp", "panel.bmp", "mmain.bmp"})
     WriteBmp(t, 4, 4);
   LoadTextures();
   for (const char* m : {"exit", "quickhelp", "main", "info", "matt", "patt", "introduction"}) {

@@ -21,7 +21,10 @@ class FakeLink : public EngineLink {
   void OpenEngine(int16_t Spl, int16_t Index) override {
     calls_.push_back("OpenEngine " + std::to_string(Spl) + " " + std::to_string(Index));
   }
-  void CloseEngine() override { calls_.push_back("CloseEngine " + std::to_string(index_)); }
+  void CloseEngine() override {
+    calls_.push_back("CloseEngine " + std::to_string(index_));
+    failure.clear();
+  }
   int16_t EngineIndex() const override { return index_; }
   void EngineIndex(int16_t index) override {
     index_ = index;
@@ -46,15 +49,22 @@ class FakeLink : public EngineLink {
   float SearchProgress() override { return progress; }
   bool MoveSearchCompleted() override { return searching_ && answerReady; }
   int16_t FoundMove() override { return move; }
+  void MoveTaken() override { calls_.push_back("MoveTaken"); }
   void AbordMoveSearch() override {
     calls_.push_back("AbordMoveSearch");
     searching_ = false;
   }
   bool Searching() const override { return searching_; }
+  void Advance() override {}
+  bool Busy() const override { return false; }
+  void EndNow() override { calls_.push_back("EndNow"); }
+  bool Failed() const override { return !failure.empty(); }
+  std::string FailureReason() const override { return failure; }
 
   bool answerReady = false;
   int16_t move = 0;
   float progress = 0.5f;
+  std::string failure;  // set: the link reports its program failed
 
  private:
   std::vector<std::string>& calls_;

@@ -209,15 +209,48 @@ int GameDriver::WaitForExit(double seconds) {
   return game_.ExitStatus();
 }
 
+void GameDriver::KillGame() {
+  if (game_.Started()) game_.Kill();
+}
+
+namespace {
+
+// The arguments a process was started with.
+std::vector<std::string> CommandLine(const fs::path& process) {
+  std::ifstream in(process / "cmdline", std::ios::binary);
+  std::vector<std::string> words;
+  for (std::string word; std::getline(in, word, '\0');) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
 int GameDriver::EnginesRunning() const {
   int running = 0;
   std::string engines = fs::path(launch_.engineFolder + "/").lexically_normal().string();
   for (const fs::directory_entry& e : fs::directory_iterator("/proc")) {
-    std::error_code error;
+    std::error_code error, noFolder;
     fs::path exe = fs::read_symlink(e.path() / "exe", error);
-    if (!error && exe.string().rfind(engines, 0) == 0) ++running;
+    fs::path cwd = fs::read_symlink(e.path() / "cwd", noFolder);
+    if (error) continue;  // gone, or a zombie nobody reaped yet
+    const bool program = exe.string().rfind(engines, 0) == 0;
+    const bool inFolder = !noFolder && cwd.string().rfind(engines, 0) == 0 && exe.filename() != "sleep";
+    if (program || inFolder) ++running;
   }
   return running;
+}
+
+std::vector<int> GameDriver::EngineIds(const std::string& side) const {
+  std::vector<int> ids;
+  std::string engines = fs::path(folder_ + "/engines").lexically_normal().string();
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc")) {
+    std::error_code error;
+    fs::path exe = fs::read_symlink(e.path() / "exe", error);
+    if (error || exe.string().rfind(engines, 0) != 0) continue;
+    const std::vector<std::string> words = CommandLine(e.path());
+    if (words.size() > 1 && words[1] == side) ids.push_back(std::stoi(e.path().filename().string()));
+  }
+  return ids;
 }
 
 std::string GameDriver::ReadFile(const std::string& name) const {

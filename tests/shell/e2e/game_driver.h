@@ -70,8 +70,14 @@ class GameDriver {
 
   // Waits for the game's end; its exit status, or -1 when it did not end.
   int WaitForExit(double seconds = 20);
-  // Engine programs of this game folder still running.
+  // Ends the game at once (SIGKILL), as a crash would.
+  void KillGame();
+  // Engine programs of this game folder still running: programs of its
+  // engines folder, and whatever runs in that folder (a wrapper starting
+  // one, the bridge's external engine), but for a plain `sleep`.
   int EnginesRunning() const;
+  // The process numbers of the engine programs playing side "1" or "-1".
+  std::vector<int> EngineIds(const std::string& side) const;
   std::string ReadFile(const std::string& name) const;
 
  private:

@@ -3,19 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "game_driver.h"
+#include "board_player.h"
 
 namespace {
-
-// The centre (or a point) of a widget of a full-screen menu.
-struct Point {
-  float x, y;
-};
-Point FullScreen(float x, float y, float w, float h, float relX = 0.5f, float relY = 0.5f) {
-  Point p{};
-  GameDriver::WidgetPoint(2, 2, x, y, w, h, relX, relY, p.x, p.y);
-  return p;
-}
 
 // The rectangle of the first widget of `kind` in a menu file.
 bool FindWidget(const std::string& menu, const std::string& kind, float r[4]) {
@@ -32,10 +22,6 @@ bool FindWidget(const std::string& menu, const std::string& kind, float r[4]) {
     return true;
   }
   return false;
-}
-
-bool HaveTools() {
-  return std::system("command -v xdotool > /dev/null && command -v import > /dev/null") == 0;
 }
 
 TEST(GameMenus, IntroductionMenusOptionsHelpEngineOptionsAndExit) {
@@ -66,7 +52,7 @@ TEST(GameMenus, IntroductionMenusOptionsHelpEngineOptionsAndExit) {
   Point slider = FullScreen(.68f, .21f, .28f, .07f, .85f);
   ASSERT_TRUE(game.ClickAt(slider.x, slider.y));
   EXPECT_GE(game.WaitForLog("SetSetting gamespeed=1", 5, from), 0);
-  Point engineArrow = FullScreen(.36f, .375f, .28f, .11f, .95f, .25f);
+  Point engineArrow = FullScreen(.49f, .375f, .15f, .11f, .95f, .25f);
   ASSERT_TRUE(game.ClickAt(engineArrow.x, engineArrow.y, 1.5));
   EXPECT_GE(game.WaitForLog("SetSetting whiteengineindex=1", 5, from), 0);
   int reopened = game.WaitForLog("Engine.OpenEngine 1", 10, from);

@@ -1,0 +1,115 @@
+// The engine programs as the player sees them: the banner while one thinks,
+// programs that could not be kept running (logged, their side handed to a
+// human, the player told in a menu), and the end of them all when the game
+// ends.
+
+#include <algorithm>
+
+#include "menu/menu.h"
+#include "platform/clock.h"
+#include "platform/record_file.h"
+#include "platform/record_file_name.h"
+#include "shell/form.h"
+#include "text/line_io.h"
+#include "text/text.h"
+
+namespace {
+
+// Text for a widget line: "," separates fields there and ";" stands for a
+// comma; long text is broken into lines ("#13") of at most `width` letters.
+std::string WidgetText(const std::string& text, size_t width) {
+  std::string out, line;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += line + "#13";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    at = end + 1;
+  }
+  out += line;
+  std::replace(out.begin(), out.end(), ',', ';');
+  return out;
+}
+
+void WriteMenuFile(const std::string& name, const std::vector<std::string>& lines) {
+  zv::RecordFile file;
+  zv::DeleteFile(name);  // written afresh
+  if (file.Open(name)) zv::WriteLines(file, lines);
+}
+
+}  // namespace
+
+std::string Form1::EngineName(int index) {
+  zv::RecordFile list;
+  std::string name = "\r";
+  if (list.Open("names_engines.txt", 1, zv::FileCreation::MustExist))
+    for (int line = 0; line <= index; ++line) {
+      name = zv::ReadLine(list);
+      if (name == "\r") break;
+    }
+  name = zv::TrimText(name == "\r" ? "" : name);
+  return name.empty() ? "Engine " + zv::NumText(index + 1) : name;
+}
+
+void Form1::ShowThinking() {
+  const std::string text = EngineName(CurrentPlayer().Engine->EngineIndex()) + " is thinking ...   Escape stops it";
+  if (banner_ && text == bannerText_) return;
+  bannerText_ = text;
+  // A strip across the top of the screen, in front of the board.
+  WriteMenuFile("menu_thinking.txw", {"Thinking,,", "1.3,.14,-.65,.8", "braun.bmp", "letter.bmp",
+                                      "picture:0,0,1,1,panel.bmp",
+                                      "label:.04,.15,.92,.7," + WidgetText(text, 200) + ",5", "end"});
+  banner_ = std::make_unique<::Menu>(menuHost_);
+  try {
+    banner_->LoadFromFile("menu_thinking.txw");
+  } catch (const std::exception& e) {
+    Log(std::string("!Fehler: ") + e.what());  // the rings alone show it
+    banner_.reset();
+  }
+}
+
+void Form1::CheckEngines() {
+  std::vector<std::string> lines;
+  for (Player* player : {&Spieler1, &Spieler2}) {
+    EngineLink& link = *player->Engine;
+    if (!link.Failed()) continue;
+    const bool white = player == &Spieler1;
+    const std::string name = EngineName(link.EngineIndex());
+    const std::string reason = link.FailureReason();
+    Log("Engine program " + name + " (" + (white ? "White" : "Black") + ") failed: " + reason);
+    player->Computer = false;
+    link.CloseEngine();  // told: a later search starts it anew
+    if (Mode == 3 && Game.SideToMove() == (white ? 1 : -1)) Mode = 0;
+    lines.push_back(WidgetText(name + " (" + (white ? "White" : "Black") + ") stopped: " + reason, 52));
+  }
+  if (lines.empty()) return;
+  // Back to the menu that was up, or to the board.
+  const std::string back = Mode == 2 && !menuName_.empty() && menuName_ != "EngineFailure"
+                               ? "SetMenu_" + menuName_
+                               : "GameMode";
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "#13#13") + line;
+  WriteMenuFile("menu_enginefailure.txw",
+                {"Engine program," + back + "," + back, "1.5,1.1,c", "braun.bmp", "letter.bmp",
+                 "picture:0,0,1,1,panel.bmp", "picture:0,0,1,.1,mmain.bmp",
+                 "label:.06,.13,.88,.08,An engine program could not go on,5",
+                 "label:.06,.24,.88,.4," + text + ",5",
+                 "label:.06,.66,.88,.1,Its side is played by a human now;#13choose Computer in the options to try again.,5",
+                 "button:.3,.82,.4,.11,button.bmp,OK," + back, "end"});
+  ExecuteCommand("SetMenu_EngineFailure");
+}
+
+void Form1::SettleEngines(double seconds) {
+  const double deadline = zv::MonotonicSeconds() + seconds;
+  while ((Spieler1.Engine->Busy() || Spieler2.Engine->Busy()) && zv::MonotonicSeconds() < deadline) {
+    Spieler1.Engine->Advance();
+    Spieler2.Engine->Advance();
+    zv::SleepSeconds(0.001);
+  }
+  Spieler1.Engine->EndNow();
+  Spieler2.Engine->EndNow();
+}

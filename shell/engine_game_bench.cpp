@@ -8,6 +8,7 @@
 
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
+#include "shell/game_bench.h"
 
 namespace {
 
@@ -83,12 +84,7 @@ double Percentile99(std::vector<double> values) {
 }  // namespace
 
 int RunEngineGameBench(std::ostream& out, int moves) {
-  WindowOptions window;
-  window.fullscreen = false;
-  window.width = 1280;
-  window.height = 720;
-  window.frameCap = false;
-  DesktopPlatform platform(window, [](const std::string&) {});
+  DesktopPlatform platform(BenchWindow(), [](const std::string&) {});
   LinkTime linkTime;  // spent in the links during the frame
   Form1 form(platform, [&linkTime](zv::LogFile& log) {
     return std::make_unique<TimedLink>(MakeEngineLink(log), linkTime);

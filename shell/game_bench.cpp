@@ -95,13 +95,17 @@ void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds
   seconds = Seconds(start);
 }
 
-int RunGameBench(std::ostream& out) {
+WindowOptions BenchWindow() {
   WindowOptions window;
   window.fullscreen = false;
   window.width = 1280;
   window.height = 720;
   window.frameCap = false;
-  DesktopPlatform platform(window, [](const std::string&) {});
+  return window;
+}
+
+int RunGameBench(std::ostream& out) {
+  DesktopPlatform platform(BenchWindow(), [](const std::string&) {});
   Form1 form(platform, [](zv::LogFile&) { return std::make_unique<BenchEngine>(); });
   try {
     form.StartUp();

@@ -17,6 +17,8 @@
 #include <functional>
 #include <iosfwd>
 
+#include "platform/window.h"
+
 class Form1;
 
 int RunGameBench(std::ostream& out);
@@ -34,3 +36,6 @@ struct ScriptedMove {
 // `beforePass`, when given, is told the number of each pass before it runs.
 void PlayAndRun(Form1& form, const ScriptedMove& m, int& passes, double& seconds,
                 const std::function<void(int)>& beforePass = {});
+
+// The benchmarks' window: 1280x720, not full screen, no frame cap.
+WindowOptions BenchWindow();

@@ -43,7 +43,8 @@ const std::set<std::string>& SettingKeyNames() {
   static const std::set<std::string> keys = {
       "gamespeed",         "mousesensitivity",  "armycombinations", "whitesqr",
       "blacksqr",          "groundsqr",         "borderindex",      "usemouseforcamera",
-      "usemouseformoves",  "whiteengineindex",  "blackengineindex", "advancedwhiteengineoptions",
+      "usemouseformoves",  "whiteplayer",       "blackplayer",      "whiteengineindex",
+      "blackengineindex",  "advancedwhiteengineoptions",
       "advancedblackengineoptions", "soundvolume", "nosound", "rules", "showmovelist",
       "showsymbols", "watchgame"};
   return keys;

@@ -118,7 +118,9 @@ TEST_F(GameMenus, SettingKeysAreKnownAndListsMatchTheirChoices) {
       {"whitesqr", "whitefields.txt"},       {"blacksqr", "blackfields.txt"},
       {"groundsqr", "grounds.txt"},          {"borderindex", "borders.txt"},
       {"armycombinations", "playable.txt"},  {"whiteengineindex", "engines.txt"},
-      {"blackengineindex", "engines.txt"}};
+      {"blackengineindex", "engines.txt"},
+      // Who plays a side: its two choices are the list itself (0 Human, 1 Computer).
+      {"whiteplayer", "names_players.txt"},  {"blackplayer", "names_players.txt"}};
   for (const std::string& file : ShippedMenus()) {
     SCOPED_TRACE(file);
     host_.keys.clear();

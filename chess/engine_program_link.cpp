@@ -183,15 +183,8 @@ std::string EngineProgramLink::EngineLogTail() const {
   in.seekg(engineLogStart_);
   const std::string added((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string last;
-  size_t start = 0;
-  while (start < added.size()) {
-    size_t end = added.find('\n', start);
-    if (end == std::string::npos) end = added.size();
-    std::string line = added.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : SplitLines(added))
     if (!TrimText(line).empty()) last = line;
-    start = end + 1;
-  }
   // "dd.mm.yyyy hh:mm:ss: " before the text.
   if (last.size() > 21 && last[2] == '.' && last[19] == ':') last = last.substr(21);
   return last;

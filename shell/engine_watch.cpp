@@ -59,8 +59,8 @@ void Form1::ShowThinking() {
   const std::string text = EngineName(CurrentPlayer().Engine->EngineIndex()) + " is thinking ...   Escape stops it";
   if (banner_ && text == bannerText_) return;
   bannerText_ = text;
-  // A strip across the top of the screen, in front of the board.
-  WriteMenuFile("menu_thinking.txw", {"Thinking,,", "1.3,.14,-.65,.8", "braun.bmp", "letter.bmp",
+  // A strip along the top of the screen, right of the side-to-move label.
+  WriteMenuFile("menu_thinking.txw", {"Thinking,,", "1.25,.12,-.3,.84", "braun.bmp", "letter.bmp",
                                       "picture:0,0,1,1,panel.bmp",
                                       "label:.04,.15,.92,.7," + WidgetText(text, 200) + ",5", "end"});
   banner_ = std::make_unique<::Menu>(menuHost_);
@@ -103,13 +103,11 @@ void Form1::CheckEngines() {
   ExecuteCommand("SetMenu_EngineFailure");
 }
 
-void Form1::SettleEngines(double seconds) {
+void Form1::WaitForEngines(double seconds) {
   const double deadline = zv::MonotonicSeconds() + seconds;
   while ((Spieler1.Engine->Busy() || Spieler2.Engine->Busy()) && zv::MonotonicSeconds() < deadline) {
     Spieler1.Engine->Advance();
     Spieler2.Engine->Advance();
     zv::SleepSeconds(0.001);
   }
-  Spieler1.Engine->EndNow();
-  Spieler2.Engine->EndNow();
 }

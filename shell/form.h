@@ -124,8 +124,8 @@ class Form1 {
   // played by a human from now on, and the player told in a menu.
   void CheckEngines();
   // Takes both links' exchanges on until nothing is under way or `seconds`
-  // have passed, then ends what still runs (the end of the game).
-  void SettleEngines(double seconds);
+  // have passed (the end of the game, tests).
+  void WaitForEngines(double seconds);
   // The name of engine `index` as the engine lists show it.
   std::string EngineName(int index);
   // Enter on the board: select a piece of the side to move, or play the

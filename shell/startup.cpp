@@ -94,7 +94,9 @@ void Form1::FinishShutdown() {
   ended_ = true;
   // The engine programs end before the game does: asked to, and ended by
   // force should they take too long.
-  SettleEngines(3);
+  WaitForEngines(3);
+  Spieler1.Engine->EndNow();
+  Spieler2.Engine->EndNow();
   // What holds textures or sounds goes before the devices do.
   retiredMenus_.clear();
   Menu.reset();

@@ -18,13 +18,6 @@ constexpr double kStopAnswerSeconds = 0.03;
 // Searches whose time is up get this long to answer after "stop".
 constexpr double kStoppedSearchSeconds = 1;
 
-// An entry's value must be a number ("nan" or "high" change nothing).
-bool StartsWithNumber(const std::string& text) {
-  size_t at = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
-  if (at < text.size() && text[at] == '.') ++at;
-  return at < text.size() && text[at] >= '0' && text[at] <= '9';
-}
-
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? "" : path.substr(0, slash);
@@ -45,9 +38,9 @@ void UciBridge::ApplyOptions(const std::string& text) {
     const size_t equals = entry.find('=');
     if (equals == std::string::npos) continue;
     const std::string name = entry.substr(0, equals);
-    const std::string number = entry.substr(equals + 1);
-    const double value = NumberAtStart(number);
-    if (!StartsWithNumber(number) || !std::isfinite(value)) continue;
+    // An entry's value must be a number ("nan" or "high" change nothing).
+    double value = 0;
+    if (!NumberAtStart(entry.substr(equals + 1), value) || !std::isfinite(value)) continue;
     if (name == "strength") {
       strength_ = Clamp(value, 0, 1);
     } else if (name == "movetime") {

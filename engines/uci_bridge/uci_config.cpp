@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,11 +25,12 @@ bool RunnableOther(const std::string& path) {
 std::string UciConfigPath(const std::string& programPath) { return programPath + ".uci"; }
 
 std::string ReadUciConfig(const std::string& path, UciConfig& config) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) return "cannot read the engine file \"" + path + "\"";
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int number = 0;
+  for (const std::string& line : SplitLines(content)) {
+    ++number;
     const std::string text = TrimText(line);
     if (text.empty() || text[0] == '#') continue;
     const size_t equals = text.find('=');

@@ -59,11 +59,15 @@ class EveryMenuWidget : public ::testing::Test {
     form_->LogBook().Open("test.txt");
     Beat();
     form_->ExecuteCommand("OpenEngines");
+    form_->WaitForEngines(10);  // started, options menus written
     form_->ExecuteCommand("ChkArmyChange");
   }
 
   void TearDown() override {
-    if (form_) form_->ExecuteCommand("CloseEngines");
+    if (form_) {
+      form_->ExecuteCommand("CloseEngines");
+      form_->WaitForEngines(10);
+    }
     form_.reset();
     fs::current_path(previous_);
     fs::remove_all(folder_);
@@ -158,13 +162,15 @@ TEST_F(EveryMenuWidget, ShowsTheValueSetWhenItsMenuOpensAgain) {
         // Enter leaves the menu the way it applies its values; then the
         // player comes back to it.
         form_->ExecuteCommand(menu->StandardOperation);
+        form_->WaitForEngines(10);  // an engine has taken its options
         if (!reopen.empty()) form_->ExecuteCommand(reopen);
+        form_->WaitForEngines(10);  // and given them back
         EXPECT_EQ(Shown(Open(file)->Widgets()[i]), Shown(set)) << set.target;
         ++checked;
       }
     }
   }
-  // Options: 7 lists, 3 sliders, 3 check boxes; engine options: 2 sliders.
+  // Options: 9 lists, 3 sliders, 3 check boxes; engine options: 2 sliders.
   EXPECT_GE(checked, 40);
 }
 

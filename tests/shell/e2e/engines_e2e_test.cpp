@@ -14,38 +14,38 @@
 
 namespace {
 
-// The lists of the options menu: who plays each side, and its engine.
-constexpr float kListY[2] = {.375f, .54f};  // White, Black
-
 class ComputerOpponent : public ::testing::Test {
  protected:
   explicit ComputerOpponent(const std::string& prefix = "computer")
       : game(ZV_ARTEFACT_DIR, prefix), player(game) {}
 
-  // From the introduction over the exit and main menus to the options.
+  // From the introduction to the options, by keys (the pointer kept away
+  // from the widgets): Escape shows the main menu, whose third button is
+  // Options.
   void ToOptions() {
-    game.Key("Return");  // play
-    game.Key("Escape");  // the exit menu
-    player.ClickMenu(1.2f, 1, .15f, .5f, .7f, .14f);  // main menu
-    player.ClickMenu(2, 2, .3f, .39f, .4f, .075f);    // options
+    ASSERT_TRUE(game.PointerTo(0.95f, 0.95f));
+    game.Key("Escape");
+    const int from = game.LogSize();
+    game.Key("Down Down Down Return");
+    ASSERT_TRUE(game.WaitForMenu(from)) << "no options";
   }
-  // The next entry of a list of the options menu (its lower arrow).
-  void NextEntry(bool playerList, int side, double settle = 1.0) {
-    const int row = side == 1 ? 0 : 1;
-    Point p = playerList ? FullScreen(.36f, kListY[row], .12f, .11f, .95f, .25f)
-                         : FullScreen(.49f, kListY[row], .15f, .11f, .95f, .25f);
-    ASSERT_TRUE(game.ClickAt(p.x, p.y, settle));
+  // Keys in the options menu. Down moves the focus from widget to widget:
+  // the four board lists, the armies, White's who-plays and engine lists
+  // (6th, 7th), Black's (8th, 9th), the engine options button, the game
+  // speed slider (11th). Right steps the focused list or slider.
+  static std::string Down(int times) {
+    std::string keys;
+    for (int i = 0; i < times; ++i) keys += " Down";
+    return keys;
   }
-  // Back from the options to the game, the pointer parked over the board
-  // (away from the edges that turn the camera); White's view.
+  // Back from the options to the game (Escape twice), the pointer parked
+  // over the board, away from the edges that turn the camera; White's view.
   void BackToGame() {
-    player.ClickMenu(2, 2, .3f, .88f, .4f, .075f);  // the main menu
-    ASSERT_TRUE(game.PointerTo(0, -0.3f));
-    game.Key("Return");
+    game.Key("Escape");  // the main menu
+    game.PointerTo(0, -0.3f);
+    game.Key("Escape");
     game.Key("w");
   }
-  // Escape until the exit menu is up (the board cursor goes first), then
-  // its first button.
   void Leave() {
     for (int i = 0; i < 3; ++i) {
       const int from = game.LogSize();
@@ -96,12 +96,10 @@ TEST_F(DemonstrationGame, PlaysItselfToItsEndMenu) {
   unsetenv("ZORVANE_SEED");
   ASSERT_TRUE(started);
   ToOptions();
-  NextEntry(true, 1);      // White: Computer
-  NextEntry(false, 1);     // White: Ostrel
-  NextEntry(false, -1);    // Black: Ostrel
-  NextEntry(false, -1);    // Black: Kelvar
-  Point speed = FullScreen(.68f, .21f, .28f, .07f, .8f);
-  ASSERT_TRUE(game.ClickAt(speed.x, speed.y));  // the fastest scenes
+  game.Key(Down(6) + " Right");                 // White: Computer
+  game.Key("Down Right");                       // White: Ostrel
+  game.Key(Down(2) + " Right Right");           // Black: Kelvar
+  game.Key(Down(2) + " Right Right Right Right Right", 1.5);  // the fastest scenes
   for (const char* set : {"whiteplayer=1", "whiteengineindex=1", "blackengineindex=2", "gamespeed=1"})
     EXPECT_GE(game.WaitForLog(std::string("SetSetting ") + set, 5), 0) << set;
   game.Screenshot("options");
@@ -134,7 +132,7 @@ TEST_F(KilledEngine, IsStartedAgainWhileFramesGoOn) {
   if (!HaveTools()) GTEST_SKIP() << "xdotool or ImageMagick is missing";
   ASSERT_TRUE(game.Start());
   ToOptions();
-  for (int i = 0; i < 3; ++i) NextEntry(false, -1);  // Black: Stockfish
+  game.Key(Down(9) + " Right Right Right", 1.5);  // Black: Stockfish
   EXPECT_GE(game.WaitForLog("SetSetting blackengineindex=3", 5), 0);
   BackToGame();
   const int from = game.LogSize();
@@ -187,9 +185,9 @@ TEST_F(KilledGame, LeavesNoEngineProgram) {
   std::ofstream(folder + "/names_engines.txt", std::ios::app) << "Slow\n";
   ASSERT_TRUE(game.Start());
   ToOptions();
-  // Ostrel, Kelvar, Stockfish, Slow for each side, without waiting.
-  for (int side : {1, -1})
-    for (int i = 0; i < 4; ++i) NextEntry(false, side, 0.1);
+  // Ostrel, Kelvar, Stockfish, Slow for each side, a frame or so apart.
+  game.Key(Down(7) + " Right Right Right Right" + Down(2) + " Right Right Right Right", 0.1);
+  EXPECT_GE(game.WaitForLog("SetSetting blackengineindex=4", 5), 0);
   EXPECT_GT(game.EnginesRunning(), 0);
   game.KillGame();
   game.Sleep(1);

@@ -131,12 +131,12 @@ TEST(GameMenus, KeysAloneOpenOptionsChangeAListAndGoBack) {
   ASSERT_TRUE(game.WaitForMenu(from)) << "no options";
 
   // Options: the first list is the light squares; the game speed slider
-  // is the first widget of the third column (four lists, three lists and
+  // is the first widget of the third column (four lists, five lists and
   // two buttons before it). Shift+Tab goes back: the buttons, Black's engine.
   from = game.LogSize();
   game.Key("Down Right");
   EXPECT_GE(game.WaitForLog("SetSetting whitesqr=1", 5, from), 0);
-  game.Key("Down Down Down Down Down Down Down Down Down Right", 1.5);
+  game.Key("Down Down Down Down Down Down Down Down Down Down Down Right", 1.5);
   EXPECT_GE(game.WaitForLog("SetSetting gamespeed=.6", 5, from), 0);
   game.Screenshot("options-slider-focus");
   game.Key("shift+Tab shift+Tab shift+Tab Left", 1.5);

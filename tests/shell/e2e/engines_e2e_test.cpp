@@ -31,8 +31,8 @@ class ComputerOpponent : public ::testing::Test {
   }
   // Keys in the options menu. Down moves the focus from widget to widget:
   // the four board lists, the armies, White's who-plays and engine lists
-  // (6th, 7th), Black's (8th, 9th), the engine options button, the game
-  // speed slider (11th). Right steps the focused list or slider.
+  // (6th, 7th), Black's (8th, 9th), the engine and game options buttons,
+  // the game speed slider (12th). Right steps the focused list or slider.
   static std::string Down(int times) {
     std::string keys;
     for (int i = 0; i < times; ++i) keys += " Down";
@@ -99,7 +99,7 @@ TEST_F(DemonstrationGame, PlaysItselfToItsEndMenu) {
   game.Key(Down(6) + " Right");                 // White: Computer
   game.Key("Down Right");                       // White: Ostrel
   game.Key(Down(2) + " Right Right");           // Black: Kelvar
-  game.Key(Down(2) + " Right Right Right Right Right", 1.5);  // the fastest scenes
+  game.Key(Down(3) + " Right Right Right Right Right", 1.5);  // the fastest scenes
   for (const char* set : {"whiteplayer=1", "whiteengineindex=1", "blackengineindex=2", "gamespeed=1"})
     EXPECT_GE(game.WaitForLog(std::string("SetSetting ") + set, 5), 0) << set;
   game.Screenshot("options");

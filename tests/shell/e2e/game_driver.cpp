@@ -234,7 +234,7 @@ int GameDriver::EnginesRunning() const {
     fs::path cwd = fs::read_symlink(e.path() / "cwd", noFolder);
     if (error) continue;  // gone, or a zombie nobody reaped yet
     const bool program = exe.string().rfind(engines, 0) == 0;
-    const bool inFolder = !noFolder && cwd.string().rfind(engines, 0) == 0 && exe.filename() != "sleep";
+    const bool inFolder = !noFolder && (cwd.string() + "/").rfind(engines, 0) == 0 && exe.filename() != "sleep";
     if (program || inFolder) ++running;
   }
   return running;

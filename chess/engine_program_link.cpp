@@ -370,6 +370,15 @@ void EngineProgramLink::RunJob(double now) {
   switch (phase_) {
     case Phase::Begin:
       tries_ = 1;
+      // The options it answered last are at hand now (a load goes before
+      // any search): the rules go with them first.
+      if (job.kind == JobKind::Search && !rulesTold_ && RulesToTell()) {
+        rulesTold_ = true;
+        Log("Engine.WriteOptions " + SideText());
+        jobs_.push_front(Job{JobKind::Options, false});
+        RunJob(now);
+        return;
+      }
       if (held_) {
         if (job.kind == JobKind::Hold) {
           Log("  [AbordMoveSearch] OK");
@@ -444,6 +453,15 @@ void EngineProgramLink::RunJob(double now) {
   }
 }
 
+bool EngineProgramLink::RulesToTell() {
+  const std::string words = " " + LowerText(OptionString);
+  if (words.find(" rules=") == std::string::npos && words.find(" rules =") == std::string::npos) return false;
+  const float wanted = rules_ == RuleSet::Standard ? 1 : 0;
+  if (Options("rules") == wanted) return false;
+  Options("rules", wanted);
+  return true;
+}
+
 void EngineProgramLink::FinishJob() {
   jobs_.pop_front();
   phase_ = Phase::Begin;
@@ -479,7 +497,9 @@ void EngineProgramLink::SendCommand(double now) {
 
 // --- What the game asks ----------------------------------------------------
 
-void EngineProgramLink::GetField(const SquareTable& SpielFeld, const CastleTable& Roch, int16_t Enpass) {
+void EngineProgramLink::GetField(const SquareTable& SpielFeld, const CastleTable& Roch, int16_t Enpass,
+                                 RuleSet rules) {
+  rules_ = rules;
   squares_ = SpielFeld;
   castling_ = Roch;
   enPassantFile_ = Enpass;
@@ -499,6 +519,7 @@ void EngineProgramLink::StartMoveSearch() {
                              [](const Job& j) { return j.kind == JobKind::Search; }),
               jobs_.end());
   jobs_.push_back(Job{JobKind::Search});
+  rulesTold_ = false;
   searchWanted_ = true;
   searchActive_ = false;
 }

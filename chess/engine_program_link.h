@@ -62,8 +62,11 @@ public:
   // Asks the engine for its current options; its answer becomes
   // OptionString (which keeps its value until then).
   void LoadOptions();
-  // The position the next search starts from.
-  void GetField(const SquareTable& SpielFeld, const CastleTable& Roch, int16_t Enpass);
+  // The position the next search starts from, and the rules the game is
+  // played by. An engine whose options have a "rules" entry (0 the own
+  // rules, 1 the standard ones) is told them before it searches.
+  void GetField(const SquareTable& SpielFeld, const CastleTable& Roch, int16_t Enpass,
+                RuleSet rules = RuleSet::Own);
   // Starts a search of the position given with GetField (after a hold,
   // unless the engine is held already).
   void StartMoveSearch();
@@ -118,6 +121,9 @@ private:
   void FinishJob();
   void SendCommand(double now);
   std::string CommandText() const;
+  // Sets the "rules" entry of OptionString to the game's rules; true when
+  // the engine has such an entry and it said otherwise.
+  bool RulesToTell();
   void BeginClose(double now);
   void RunClose(double now);
   void Closed();
@@ -140,6 +146,8 @@ private:
   SquareTable squares_{};
   CastleTable castling_{};
   int16_t enPassantFile_ = kNoEnPassant;
+  RuleSet rules_ = RuleSet::Own;
+  bool rulesTold_ = false;     // the rules went out for the search asked for
 
   EngineProgramChannel link_;
   LogFile* log_ = nullptr;

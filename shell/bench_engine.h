@@ -14,7 +14,7 @@ class BenchEngine : public EngineLink {
   void Options(const std::string&, float) override {}
   void WriteOptions() override {}
   void LoadOptions() override {}
-  void GetField(const zv::SquareTable&, const zv::CastleTable&, int16_t) override {}
+  void GetField(const zv::SquareTable&, const zv::CastleTable&, int16_t, zv::RuleSet) override {}
   void StartMoveSearch() override {}
   float SearchProgress() override { return 0.001f; }
   bool MoveSearchCompleted() override { return false; }

@@ -56,7 +56,9 @@ class TimedLink : public EngineLink {
   void Options(const std::string& name, float v) override { link_->Options(name, v); }
   void WriteOptions() override { Timed(spent_, [&] { link_->WriteOptions(); }); }
   void LoadOptions() override { Timed(spent_, [&] { link_->LoadOptions(); }); }
-  void GetField(const zv::SquareTable& b, const zv::CastleTable& r, int16_t e) override { link_->GetField(b, r, e); }
+  void GetField(const zv::SquareTable& b, const zv::CastleTable& r, int16_t e, zv::RuleSet rules) override {
+    link_->GetField(b, r, e, rules);
+  }
   void StartMoveSearch() override { Timed(spent_, [&] { link_->StartMoveSearch(); }); }
   float SearchProgress() override { return Timed(spent_, [&] { return link_->SearchProgress(); }); }
   bool MoveSearchCompleted() override { return Timed(spent_, [&] { return link_->MoveSearchCompleted(); }); }

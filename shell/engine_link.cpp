@@ -18,8 +18,8 @@ class ProgramLink : public EngineLink {
   void WriteOptions() override { engine_.WriteOptions(); }
   void LoadOptions() override { engine_.LoadOptions(); }
   void GetField(const zv::SquareTable& board, const zv::CastleTable& roch,
-                int16_t enpass) override {
-    engine_.GetField(board, roch, enpass);
+                int16_t enpass, zv::RuleSet rules) override {
+    engine_.GetField(board, roch, enpass, rules);
   }
   void StartMoveSearch() override { engine_.StartMoveSearch(); }
   float SearchProgress() override { return engine_.SearchProgress(); }

@@ -23,8 +23,9 @@ class EngineLink {
   virtual void Options(const std::string& Bezeichnung, float Wert) = 0;
   virtual void WriteOptions() = 0;
   virtual void LoadOptions() = 0;
+  // The position to search and the rules the game is played by.
   virtual void GetField(const zv::SquareTable& board, const zv::CastleTable& roch,
-                        int16_t enpass) = 0;
+                        int16_t enpass, zv::RuleSet rules) = 0;
   virtual void StartMoveSearch() = 0;
   virtual float SearchProgress() = 0;
   virtual bool MoveSearchCompleted() = 0;

@@ -72,7 +72,7 @@ void Form1::StartEngineMove() {
   if (Game.GameOver()) return;
   EngineLink& link = *CurrentPlayer().Engine;
   link.AbordMoveSearch();
-  link.GetField(Game.Shown(), Game.ShownCastling(), Game.ShownEnPassantFile());
+  link.GetField(Game.Shown(), Game.ShownCastling(), Game.ShownEnPassantFile(), Game.Rules());
   link.StartMoveSearch();
   if (!link.Searching()) return;  // no program to ask
   ShowThinking();

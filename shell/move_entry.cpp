@@ -98,7 +98,7 @@ void Form1::EngineThinkingWork() {
     if (shift != 0) {
       Mode = 0;
     } else {
-      link.GetField(Game.Shown(), Game.ShownCastling(), Game.ShownEnPassantFile());
+      link.GetField(Game.Shown(), Game.ShownCastling(), Game.ShownEnPassantFile(), Game.Rules());
       link.StartMoveSearch();
     }
     if (!link.Searching()) Mode = 0;

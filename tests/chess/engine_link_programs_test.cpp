@@ -227,6 +227,43 @@ TEST_F(ProgramLink, ADeadProgramIsStartedOnceMoreThenGivenUp) {
   EXPECT_TRUE(Children().empty());
 }
 
+// An engine with a rules option (the bridge, here to a fake UCI engine that
+// takes the first move offered) is told the rules in force before it
+// searches: queen-side castling with b1 attacked is offered to the UCI
+// engine under the standard rules only.
+TEST_F(ProgramLink, TheRulesInForceGoToAnEngineThatKnowsThem) {
+  Create("engines/stockfish.uci", std::string("name=Fake\ncommand=") + ZV_FAKE_UCI_ENGINE + " plain\n");
+  // 1r2k3/6P1/8/8/8/8/8/R3K3 w Q
+  SquareTable squares{};
+  squares[0][0] = kRook;
+  squares[4][0] = kKing;
+  squares[6][6] = kPawn;
+  squares[1][7] = -kRook;
+  squares[4][7] = -kKing;
+  CastleTable roch{};
+  roch[0][0] = -1;
+  link_.OptionString = "movetime=0";
+  Open(1, kBridge);
+  for (const RuleSet rules : {RuleSet::Standard, RuleSet::Own, RuleSet::Own}) {
+    const bool standard = rules == RuleSet::Standard;
+    std::filesystem::remove("engines/fake_uci_input.txt");
+    link_.GetField(squares, roch, kNoEnPassant, rules);
+    link_.StartMoveSearch();
+    ASSERT_TRUE(AdvanceUntil([&] { return link_.MoveSearchCompleted(); }, 20));
+    link_.MoveTaken();
+    link_.AbordMoveSearch();
+    link_.Settle(10);
+    EXPECT_NE(link_.OptionString.find(standard ? "rules=1" : "rules=0"), std::string::npos) << link_.OptionString;
+    const std::string input = Contents("engines/fake_uci_input.txt");
+    const size_t go = input.find("go movetime 100 searchmoves ");
+    ASSERT_NE(go, std::string::npos) << input;
+    EXPECT_EQ(input.find(" e1c1", go) != std::string::npos, standard) << input;
+  }
+  // The options went out when the rules changed, not before every search.
+  const Lines lines = NewLogLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Engine.WriteOptions 1"), 2);
+}
+
 // The bridge whose UCI engine is not installed ends at once; the reason the
 // link gives is the one the bridge wrote, naming the missing program.
 TEST_F(ProgramLink, AFailedStartIsExplainedByTheProgramsOwnLog) {

@@ -341,6 +341,22 @@ TEST_F(GameFlow, TheComputerSideRepliesByItself) {
   EXPECT_NE(f.Mode, 3);
 }
 
+// The engine is told the rules the game is played by: those set when it
+// began, not a change of the setting since.
+TEST_F(GameFlow, TheComputerIsToldTheRulesOfTheGame) {
+  Form1& f = MakeForm();
+  for (const int rules : {1, 0}) {
+    f.SetSetting("rules", rules);
+    f.ExecuteCommand("ResetGame");
+    f.SetSetting("rules", 1 - rules);
+    f.SetSetting("whiteplayer", 1);
+    f.Mode = 0;
+    Passes(1);
+    ASSERT_EQ(f.Mode, 3) << rules;
+    EXPECT_EQ(White().rulesGiven, rules == 1 ? zv::RuleSet::Standard : zv::RuleSet::Own);
+  }
+}
+
 // Both sides the computer's: the game plays itself.
 TEST_F(GameFlow, TwoComputerSidesPlayOnByThemselves) {
   Form1& f = NewGame();

@@ -39,8 +39,9 @@ class FakeLink : public EngineLink {
   }
   void WriteOptions() override { calls_.push_back("WriteOptions"); }
   void LoadOptions() override { calls_.push_back("LoadOptions"); }
-  void GetField(const zv::SquareTable&, const zv::CastleTable&, int16_t) override {
+  void GetField(const zv::SquareTable&, const zv::CastleTable&, int16_t, zv::RuleSet rules) override {
     calls_.push_back("GetField");
+    rulesGiven = rules;
   }
   void StartMoveSearch() override {
     calls_.push_back("StartMoveSearch");
@@ -65,6 +66,7 @@ class FakeLink : public EngineLink {
   int16_t move = 0;
   float progress = 0.5f;
   std::string failure;  // set: the link reports its program failed
+  zv::RuleSet rulesGiven = zv::RuleSet::Own;  // with the last position
 
  private:
   std::vector<std::string>& calls_;

@@ -36,10 +36,15 @@ std::string ExecPath(const std::string& program) {
   return "./" + program;
 }
 
+// The program as the player finds it: relative names within the folder it
+// is started in.
+std::string ShownPath(const std::string& program, const std::string& workingFolder) {
+  if (!program.empty() && program[0] != '/' && !workingFolder.empty()) return workingFolder + "/" + program;
+  return program;
+}
+
 std::string CheckProgram(const std::string& program, const std::string& workingFolder) {
-  std::string path = program;
-  if (!program.empty() && program[0] != '/' && !workingFolder.empty())
-    path = workingFolder + "/" + program;
+  const std::string path = ShownPath(program, workingFolder);
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return path + ": " + std::strerror(errno);
   if (!S_ISREG(info.st_mode)) return path + ": not a program file";
@@ -217,7 +222,7 @@ Process Process::Start(const std::string& program,
   if (setup.error != 0) {
     process.Wait();
     process.ClosePipes();
-    return failed("cannot start " + program + " in \"" + workingFolder + "\": " + std::strerror(setup.error));
+    return failed("cannot start " + ShownPath(program, workingFolder) + ": " + std::strerror(setup.error));
   }
   return process;
 }

@@ -2,6 +2,8 @@
 // side of the shared files itself.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/chess/link_fixture.h"
 
 namespace zv {
@@ -91,6 +93,41 @@ TEST_F(StandInLink, StartFailsWithoutTheProgramOrItsLine) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(lines[1].find("engines/standard"), std::string::npos) << lines[1];
   EXPECT_NE(link_.FailureReason().find("engines/standard"), std::string::npos);
+}
+
+// A program that cannot be started is given up after the second try, with
+// the reason the player is shown: the program's path and what is wrong.
+TEST_F(StandInLink, AProgramThatCannotStartIsNamedWithTheReason) {
+  struct Case {
+    const char* what;
+    std::string bytes;  // "" for no file at all; "/" for a folder
+    std::filesystem::perms mode;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"missing", "", std::filesystem::perms::none, "No such file or directory"},
+      {"not executable", "#!/bin/sh\n", std::filesystem::perms::owner_read, "Permission denied"},
+      {"not a program", std::string("\x7f" "ELF\x01\x02 no program", 16), std::filesystem::perms::owner_all,
+       "Exec format error"},
+      {"a folder", "/", std::filesystem::perms::owner_all, "not a program file"},
+  };
+  std::filesystem::create_directory("engines");
+  Create("engines.txt", "engine\r\n");
+  for (const Case& c : cases) {
+    std::filesystem::remove_all("engines/engine");
+    if (c.bytes == "/") {
+      std::filesystem::create_directory("engines/engine");
+    } else if (!c.bytes.empty()) {
+      Create("engines/engine", c.bytes);
+      std::filesystem::permissions("engines/engine", c.mode);
+    }
+    EXPECT_FALSE(link_.OpenEngine(1, 0)) << c.what;
+    EXPECT_TRUE(link_.Failed()) << c.what;
+    const std::string reason = link_.FailureReason();
+    EXPECT_NE(reason.find("engines/engine"), std::string::npos) << c.what << ": " << reason;
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
+    link_.CloseEngine();
+  }
 }
 
 TEST_F(StandInLink, OptionsLetReplacesTheEntryAndGetReadsIt) {

@@ -63,7 +63,7 @@ void BoardPlayer::KeyMove(int fx, int fy, int tx, int ty, const std::string& sho
 void BoardPlayer::ClickSquare(int x, int y, bool occupied) {
   float px = 0, py = 0;
   if (occupied)
-    ScreenPointOf(x + 0.5f, 0.5f, y + 0.5f, px, py);
+    ScreenPointOf(x + 0.5f, 1.3f, y + 0.5f, px, py);
   else
     ScreenPointOf(x + 0.5f, 0, y + 0.8f, px, py);
   ASSERT_TRUE(game_.PointWithMenu(px, py, true)) << Square(x, y);

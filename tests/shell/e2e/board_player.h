@@ -30,8 +30,8 @@ class BoardPlayer {
   void CursorTo(int x, int y);
   // A move by arrow keys and Enter; waits until the game has played it.
   void KeyMove(int fx, int fy, int tx, int ty, const std::string& shot = "");
-  // A click on a square as a player makes it: on the figure standing there,
-  // or on the floor of an empty square towards its far edge, where no
+  // A click on a square as a player makes it: on the figure standing there
+  // (at its chest, above the heads of the figures in front), or on the floor of an empty square towards its far edge, where no
   // figure in front hides it. The pointer is put there in a menu first, then
   // the click in the free view turns the cursor on and enters the square.
   void ClickSquare(int x, int y, bool occupied);

@@ -196,8 +196,8 @@ void EngineProgramLink::ProgramDied(const std::string& why) {
   Bury();
   held_ = false;
   phase_ = Phase::Begin;
-  // A search it had taken is asked for again.
-  if (searchActive_ && std::none_of(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.kind == JobKind::Search; }))
+  // A search it had taken, and that is still wanted, is asked for again.
+  if (searchActive_ && searchWanted_ && std::none_of(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.kind == JobKind::Search; }))
     jobs_.push_front(Job{JobKind::Search});
   searchActive_ = false;
   if (restarts_ < 1) {

@@ -130,6 +130,16 @@ class KilledEngine : public ComputerOpponent {
 // end no engine program is left.
 TEST_F(KilledEngine, IsStartedAgainWhileFramesGoOn) {
   if (!HaveTools()) GTEST_SKIP() << "xdotool or ImageMagick is missing";
+  // The depth the options carry over from the engine chosen before would
+  // let Stockfish answer within milliseconds: its "go" reaches it three
+  // seconds late, so the kill falls into the search.
+  const std::string engines = game.Folder() + "/engines";
+  std::ofstream(engines + "/latefish")
+      << "#!/bin/sh\nwhile read -r line; do\n  case \"$line\" in go*) sleep 3 ;; esac\n"
+      << "  echo \"$line\"\ndone | PATH=\"$PATH:/usr/games\" stockfish\n";
+  std::filesystem::permissions(engines + "/latefish", std::filesystem::perms::owner_all);
+  std::ofstream(engines + "/stockfish.uci")
+      << "name=Stockfish\ncommand=" << engines << "/latefish\noption=Threads=1\noption=Hash=32\n";
   ASSERT_TRUE(game.Start());
   ToOptions();
   game.Key(Down(9) + " Right Right Right", 1.5);  // Black: Stockfish

@@ -54,7 +54,12 @@ TEST_F(ScreenDrawing, EachChangeDrawsOnceAndRestDrawsNothing) {
       {"board colour", [&] { f.SetSetting("whitesqr", 2); }, 1},
       {"window shown again", [&] { platform.Events.push_back({WindowEventType::Shown, 0, 0}); }, 2},
       {"chess symbols", [&] { f.ShowSymbols = true; }, 1},
-      {"engine thinking", [&] { f.Mode = 3; }, 1},
+      {"engine thinking",
+       [&] {
+         White().StartMoveSearch();  // mode 3 without a search is left at once
+         f.Mode = 3;
+       },
+       1},
       {"search progress", [&] { White().progress = 0.75f; }, 1},
       {"menu", [&] { f.ExecuteCommand("SetMenu_Main"); }, 1},
       {"menu focus (Down)", [&] { platform.QueueKey(40); }, 2},

@@ -34,6 +34,7 @@ class ReplayFlow : public ShellFolderTest {
   Form1& NewGame(bool standard) {
     Form1& f = MakeForm();
     f.SetSetting("rules", standard ? 1.0f : 0.0f);
+    f.SetSetting("blackplayer", 0);  // both sides by hand
     f.ExecuteCommand("ResetGame");
     f.Mode = 1;
     return f;

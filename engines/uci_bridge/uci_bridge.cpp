@@ -48,7 +48,7 @@ void UciBridge::ApplyOptions(const std::string& text) {
     } else if (name == "searchdepth") {
       depthLimit_ = value >= 0.95 ? 0 : static_cast<int>(Clamp(std::nearbyint((value + 0.125) * 4), 1, 4));
     } else if (name == "rules") {
-      rules_ = std::nearbyint(value) == 1 ? RuleSet::Standard : RuleSet::Game;
+      rules_ = std::nearbyint(value) == 1 ? RuleSet::Standard : RuleSet::Own;
     }
   }
 }

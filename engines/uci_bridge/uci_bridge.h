@@ -95,7 +95,7 @@ private:
   double strength_ = 1;
   double moveTime_ = 0.5;
   int depthLimit_ = 0;
-  RuleSet rules_ = RuleSet::Game;
+  RuleSet rules_ = RuleSet::Own;
 };
 
 }  // namespace zv::engines

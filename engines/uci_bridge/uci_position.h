@@ -3,21 +3,18 @@
 // promotion), and the moves the game's referee allows, which is all an
 // external engine may choose from.
 //
-// The game plays by its own rules unless told otherwise: a pawn only ever
-// becomes a queen, and queen-side castling also needs the square next to the
-// rook (the b-file square) unattacked. Under the standard rules that square
-// may be attacked; promotion stays queen-only (the game's move numbers name
-// no piece).
+// The rules come from the chess model (chess/position.h): the game's own
+// rules by default, the standard ones when the game is played by them.
+// Promotion is to a queen either way: the game's move numbers name no piece.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "chess/position.h"
 #include "engines/board/engine_board.h"
 
 namespace zv::engines {
-
-enum class RuleSet { Game = 0, Standard = 1 };
 
 // "a1" for (0, 0), "h8" for (7, 7).
 std::string UciSquare(int x, int y);
@@ -25,10 +22,12 @@ std::string UciSquare(int x, int y);
 // pawn of the board reaches its last rank.
 std::string UciMove(const EngineBoard& board, int move);
 
-// The position with `side` to move as FEN. Castling rights are given only
-// where king and rook stand on their squares, the en-passant square only
-// where a pawn of `side` can take there; the move counters are "0 1" (the
-// game keeps no count).
+// The board with `side` to move in the chess model. Castling rights are
+// kept only where king and rook stand on their squares, the en-passant file
+// only where a pawn of `side` stands beside the pawn that passed; the move
+// counters are 0 and 1 (the game keeps no count).
+Position ModelPosition(const EngineBoard& board, int side);
+// That position as FEN.
 std::string Fen(const EngineBoard& board, int side);
 
 // Why the position cannot be shown to an external engine ("" when it can):
@@ -38,8 +37,7 @@ std::string Fen(const EngineBoard& board, int side);
 std::string UciPositionProblem(const EngineBoard& board, int side);
 
 // The moves of `side` the referee allows under the rule set, as move
-// numbers, in the engine programs' enumeration order (standard queen-side
-// castling, where only it is added, last).
-std::vector<int> AllowedMoves(EngineBoard& board, int side, RuleSet rules);
+// numbers, in the model's order (x outer, y inner).
+std::vector<int> AllowedMoves(const EngineBoard& board, int side, RuleSet rules);
 
 }  // namespace zv::engines

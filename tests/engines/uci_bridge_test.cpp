@@ -75,17 +75,17 @@ TEST(UciPosition, AllowedMovesFollowTheRuleSet) {
   const char* bAttacked = ".r..k... ......P. ........ ........ ........ ........ ........ R...K...";
   const char* cAttacked = "..r.k... ......P. ........ ........ ........ ........ ........ R...K...";
   EngineBoard board = BoardOf(bAttacked, true);
-  const auto game = UciMoves(board, kWhite, RuleSet::Game);
+  const auto game = UciMoves(board, kWhite, RuleSet::Own);
   const auto standard = UciMoves(board, kWhite, RuleSet::Standard);
   EXPECT_FALSE(Has(game, "e1c1"));
   EXPECT_TRUE(Has(standard, "e1c1"));
   EXPECT_EQ(standard.size(), game.size() + 1);
   EXPECT_EQ(std::count(game.begin(), game.end(), "g7g8q"), 1);
   board = BoardOf(cAttacked, true);
-  EXPECT_FALSE(Has(UciMoves(board, kWhite, RuleSet::Game), "e1c1"));
+  EXPECT_FALSE(Has(UciMoves(board, kWhite, RuleSet::Own), "e1c1"));
   EXPECT_FALSE(Has(UciMoves(board, kWhite, RuleSet::Standard), "e1c1"));
   board = BoardOf("k....... ........ ........ ........ ........ ........ ........ R...K...", true);
-  EXPECT_TRUE(Has(UciMoves(board, kWhite, RuleSet::Game), "e1c1"));
+  EXPECT_TRUE(Has(UciMoves(board, kWhite, RuleSet::Own), "e1c1"));
 }
 
 TEST(UciPosition, PositionsAnEngineMustNotSee) {
@@ -129,7 +129,7 @@ TEST(UciBridgeOptions, DefaultsRoundTripAndLimits) {
   EXPECT_EQ(bridge.DepthLimit(), 0);
   EXPECT_EQ(bridge.Strength(), 1);
   EXPECT_NEAR(bridge.MoveSeconds(), 10, 1e-9);
-  EXPECT_EQ(bridge.Rules(), RuleSet::Game);
+  EXPECT_EQ(bridge.Rules(), RuleSet::Own);
   bridge.ApplyOptions("searchdepth=-3 movetime=nan");
   EXPECT_EQ(bridge.DepthLimit(), 1);
   EXPECT_NEAR(bridge.MoveSeconds(), 10, 1e-9);
@@ -185,7 +185,7 @@ TEST_F(FakeUciEngine, SearchesOnlyAmongAllowedMoves) {
   ASSERT_TRUE(game_.Command(protocol::MoveCommandText(1, position)));
   EngineBoard board;
   board.LoadPosition(position);
-  const std::vector<int> allowed = AllowedMoves(board, kWhite, RuleSet::Game);
+  const std::vector<int> allowed = AllowedMoves(board, kWhite, RuleSet::Own);
   EXPECT_EQ(game_.AnswerMove(), allowed[0]);  // the fake takes the first one offered
 
   ASSERT_TRUE(game_.Command("Orules=1 strength=0\r\n"));
@@ -222,7 +222,7 @@ TEST_F(FakeUciEngine, AMoveNotOfferedIsReplacedByAnAllowedOne) {
   ASSERT_TRUE(game_.Command(protocol::MoveCommandText(1, StartPosition())));
   EngineBoard board;
   board.LoadPosition(StartPosition());
-  const std::vector<int> allowed = AllowedMoves(board, kWhite, RuleSet::Game);
+  const std::vector<int> allowed = AllowedMoves(board, kWhite, RuleSet::Own);
   EXPECT_TRUE(std::find(allowed.begin(), allowed.end(), game_.AnswerMove()) != allowed.end());
   EXPECT_NE(Log().find("Fake answered \"h8h1\", which is not allowed here"), std::string::npos) << Log();
 }

@@ -1,11 +1,15 @@
 # Zorvane: `make run` sets everything up and starts the game; `make test`
 # sets everything up and runs every test; `make install` installs the game
-# under PREFIX (staged under DESTDIR when given).
+# under PREFIX (staged under DESTDIR when given); `make sanitize` builds
+# everything with AddressSanitizer and UndefinedBehaviorSanitizer in its own
+# folder and runs every test but those that need a display.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 GENERATOR ?= Ninja
 PREFIX ?= /usr/local
+SUPPRESSIONS = $(CURDIR)/cmake/sanitizers
 
-.PHONY: deps configure build run test install clean
+.PHONY: deps configure build run test install sanitize clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -25,5 +29,17 @@ test: build
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# A finding stops the test that made it; leaks are reported when a test
+# program ends. Suppressions cover system libraries only.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZV_SANITIZE=ON > /dev/null
+	@cmake --build $(SANITIZE_BUILD)
+	@cd $(SANITIZE_BUILD) && \
+	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
+	  LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/ubsan.supp:print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j2 -LE xvfb $(CTEST_ARGS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -85,6 +85,8 @@ public:
   // when the file is missing or a line cannot be read; the tables then keep
   // what was read before.
   void Load(const std::string& name, int minimumPoseValues);
+  // The same from the text of a file named `file` (for messages).
+  void LoadText(const std::string& file, const std::string& text, int minimumPoseValues);
 
   // One line of the file: a step, stand or sound line without its "$", and a
   // keyframe line. Throw ArmyDataError with a message naming what is wrong

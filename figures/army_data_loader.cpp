@@ -193,8 +193,11 @@ void ArmyData::Load(const std::string& name, int minimumPoseValues) {
   if (!FileExists(file) || !in) throw ArmyDataError("cannot open the army data file " + file);
   std::ostringstream bytes;
   bytes << in.rdbuf();
+  LoadText(file, bytes.str(), minimumPoseValues);
+}
 
-  const std::vector<std::string> lines = SplitLines(bytes.str());
+void ArmyData::LoadText(const std::string& file, const std::string& text, int minimumPoseValues) {
+  const std::vector<std::string> lines = SplitLines(text);
   std::vector<std::pair<std::string, size_t>> played;  // sequence names and their lines
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -210,6 +213,8 @@ void ArmyData::Load(const std::string& name, int minimumPoseValues) {
       while (std::getline(items, item, ','))
         if (!item.empty() && item[0] != '$' && item[0] != '=') played.emplace_back(item, i + 1);
     } catch (const std::exception& e) {
+      where_.clear();
+      unshownWarnings_ = 0;
       throw ArmyDataError(file + ", line " + std::to_string(i + 1) + ": " + e.what());
     }
   }

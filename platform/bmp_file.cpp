@@ -18,6 +18,16 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+// The first bytes of the file, enough for any header the reader knows.
+std::vector<uint8_t> ReadFileStart(const std::string& path, std::size_t most) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail(path, "cannot open the picture file");
+  std::vector<uint8_t> bytes(most);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(most));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
 uint32_t U16(const std::vector<uint8_t>& d, size_t at) { return d[at] | d[at + 1] << 8; }
 uint32_t U32(const std::vector<uint8_t>& d, size_t at) {
   return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | static_cast<uint32_t>(d[at + 3]) << 24;
@@ -83,13 +93,15 @@ Header ParseHeader(const std::vector<uint8_t>& d, const std::string& path) {
 }  // namespace
 
 ImageSize ReadBmpSize(const std::string& path) {
-  std::vector<uint8_t> d = ReadWholeFile(path);
+  // The size is in the header: no need to read a large picture whole.
+  std::vector<uint8_t> d = ReadFileStart(path, 4096);
   Header h = ParseHeader(d, path);
   return {h.width, h.height};
 }
 
-Image ReadBmpFile(const std::string& path) {
-  std::vector<uint8_t> d = ReadWholeFile(path);
+Image ReadBmpFile(const std::string& path) { return DecodeBmp(ReadWholeFile(path), path); }
+
+Image DecodeBmp(const std::vector<uint8_t>& d, const std::string& path) {
   Header h = ParseHeader(d, path);
   const int bits = h.bitCount;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)

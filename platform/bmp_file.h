@@ -4,11 +4,15 @@
 // 1, 4, 8, 16, 24 and 32-bit pictures, bottom-up or top-down; writes 24-bit.
 // Errors throw std::runtime_error with a message naming the file.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 
 Image ReadBmpFile(const std::string& path);
+// The same from the bytes of a file; `path` only names it in errors.
+Image DecodeBmp(const std::vector<uint8_t>& bytes, const std::string& path);
 
 struct ImageSize {
   int width = 0;

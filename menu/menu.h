@@ -23,6 +23,7 @@
 #include "menu/menu_host.h"
 #include "menu/menu_vector.h"
 #include "menu/menu_widget.h"
+#include "menu/text_layout.h"
 #include "platform/sound.h"
 #include "platform/texture.h"
 
@@ -42,7 +43,10 @@ public:
     // Loads caption, commands, rectangle, font and widgets from a menu file
     // in the current folder (names match in any letter case). Throws
     // MenuFileError naming the file and line when the file, a list file it
-    // names or a picture cannot be read; the widgets read before stay.
+    // names or a picture cannot be read, when Escape has no command, when
+    // no widget line is of a kind the menu knows, or when the menu passes
+    // its limits (500 widgets, texts of 2000 characters, lines and list
+    // entries as text_file.h says); the widgets read before stay.
     void LoadFromFile(const std::string& file);
 
     const std::string& Caption() const { return caption_; }
@@ -120,6 +124,9 @@ private:
     void LoadWidget(const std::string& file, int lineNumber, const std::string& kind,
                     std::string fields);
     TextureRef LoadPicture(const std::string& file, int lineNumber, const std::string& picture);
+    // A label's or button's text with the game's texts filled in, at most
+    // so long.
+    std::string WidgetText(const std::string& file, int lineNumber, const std::string& text);
     void ChangeValue(MenuWidget& widget, double value);
     // A button's command, a check box's toggle or a list moved by `step`
     // entries, with the click sound.
@@ -150,6 +157,8 @@ private:
     float height_through_width_ = 1;
     std::unique_ptr<DrawFieldCollection> geometry_;
     mutable std::vector<bool> frames_;
+    // Each widget's text, laid out once and placed anew for every frame.
+    std::vector<LaidOutText> texts_;
     SoundRef click_;  // empty when "click.wav" could not be loaded
     int focus_ = -1;
     int hovered_ = -1;

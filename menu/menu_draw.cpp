@@ -95,6 +95,7 @@ void Menu::RebuildGeometry(const Quad& background, MenuVector corner, MenuVector
     const MenuVector nearer = forward / 100;
     const MenuVector p = corner - nearer;
     const float layers = static_cast<float>(std::max<std::size_t>(widgets_.size(), 1));
+    texts_.resize(widgets_.size());
 
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         const MenuWidget& widget = widgets_[i];
@@ -122,11 +123,11 @@ void Menu::RebuildGeometry(const Quad& background, MenuVector corner, MenuVector
             panel.AddQuad(at, height, width, widget.texture, 0, 0, 1, 1);
         } else if (widget.kind == "label") {
             panel.BuildText(textCorner, h, w, widget.value, letter_texture_, height_through_width_,
-                            LabelFormat(widget));
+                            LabelFormat(widget), texts_[i]);
         } else if (widget.kind == "button") {
             panel.AddQuad(c, h, w, FaceOf(i), 0, 0, 1, 1);
             panel.BuildText(textCorner + (w + h) / 10, 0.8f * h, 0.8f * w, widget.value,
-                            letter_texture_, height_through_width_, kButtonText);
+                            letter_texture_, height_through_width_, kButtonText, texts_[i]);
         } else if (widget.kind == "slider") {
             const float k = 59 * static_cast<float>(std::clamp(v, 0.0, 1.0)) + 9;
             const float pos = k / kTrackColumns, q = k / kBitmapColumns;
@@ -145,7 +146,7 @@ void Menu::RebuildGeometry(const Quad& background, MenuVector corner, MenuVector
                 widget.items.end());
             panel.BuildText(textCorner + w / 20 + h / 8, 0.75f * h, 0.8f * w,
                             ListWindowText(entries, v), letter_texture_, height_through_width_,
-                            kListText);
+                            kListText, texts_[i]);
         }
         // In front of the widget's own face, level with its text.
         if (static_cast<int>(i) == focus_) AddFocusFrame(panel, textCorner, widget, across, down);

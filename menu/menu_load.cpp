@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kPictureSize = 128;
 
+// Limits of one menu: its widgets, and the text of one label or button.
+// The game's menus stay far below them; beyond them a menu would cost
+// seconds a frame.
+constexpr int kMostWidgets = 500;
+constexpr std::size_t kMostCaption = 2000;
+
 bool KnownKind(const std::string& kind) {
     return kind == "picture" || kind == "label" || kind == "button" || kind == "slider" ||
            kind == "check" || kind == "list";
@@ -45,6 +51,11 @@ void Menu::LoadFromFile(const std::string& file) {
     caption_ = PopTextField(header);
     StandardOperation = PopTextField(header);
     CancelOperation = PopTextField(header);
+    // Escape must lead somewhere: a menu it cannot leave would hold the
+    // player until the window is closed.
+    if (zv::TrimText(CancelOperation).empty())
+        throw MenuFileError(file, 1,
+                            "no way out: the third field (the command of Escape) is empty");
 
     std::string rectangle = line(2) + ",";
     Width = NumberField(rectangle, file, 2);
@@ -74,6 +85,9 @@ void Menu::LoadFromFile(const std::string& file) {
         const std::size_t colon = text.find(':');
         if (colon == std::string::npos) continue;
         const std::string kind = zv::LowerText(zv::TrimText(text.substr(0, colon)));
+        if (WidgetCount() == kMostWidgets)
+            throw MenuFileError(file, static_cast<int>(number),
+                                "more than " + std::to_string(kMostWidgets) + " widgets");
         LoadWidget(file, static_cast<int>(number), kind, text.substr(colon + 1) + ",");
         if (KnownKind(kind)) ++known;
     }
@@ -97,11 +111,11 @@ void Menu::LoadWidget(const std::string& file, int lineNumber, const std::string
     if (kind == "picture") {
         widget.texture = LoadPicture(file, lineNumber, PopField(fields));
     } else if (kind == "label") {
-        widget.value = FillPlaceholders(PopTextField(fields), host_);
+        widget.value = WidgetText(file, lineNumber, PopTextField(fields));
         widget.items.push_back(PopField(fields));
     } else if (kind == "button") {
         widget.texture = LoadPicture(file, lineNumber, PopField(fields));
-        widget.value = FillPlaceholders(PopTextField(fields), host_);
+        widget.value = WidgetText(file, lineNumber, PopTextField(fields));
         widget.target = PopTextField(fields);
     } else if (kind == "slider" || kind == "check" || kind == "list") {
         widget.texture = LoadPicture(file, lineNumber, PopField(fields));
@@ -111,11 +125,7 @@ void Menu::LoadWidget(const std::string& file, int lineNumber, const std::string
         if (kind == "list") {
             const std::string listFile = zv::TrimText(widget.items[0]);
             try {
-                std::vector<std::string> entries = ReadTextLines(listFile);
-                // Blank lines at the end of a list file are left over from
-                // editing, not entries to choose.
-                while (!entries.empty() && zv::TrimText(entries.back()).empty()) entries.pop_back();
-                for (std::string& entry : entries) widget.items.push_back(std::move(entry));
+                for (std::string& entry : ReadListEntries(listFile)) widget.items.push_back(std::move(entry));
             } catch (const std::exception& e) {
                 throw MenuFileError(file, lineNumber,
                                     "cannot read list file \"" + zv::ShownText(listFile) + "\": " + e.what());
@@ -125,11 +135,21 @@ void Menu::LoadWidget(const std::string& file, int lineNumber, const std::string
     widgets_.push_back(std::move(widget));
 }
 
+std::string Menu::WidgetText(const std::string& file, int lineNumber, const std::string& text) {
+    std::string caption = FillPlaceholders(text, host_);
+    if (caption.size() > kMostCaption)
+        throw MenuFileError(file, lineNumber,
+                            "the text has " + std::to_string(caption.size()) + " characters, more than " +
+                                std::to_string(kMostCaption));
+    return caption;
+}
+
 TextureRef Menu::LoadPicture(const std::string& file, int lineNumber, const std::string& picture) {
     const std::string name = zv::TrimText(picture);
     try {
         return LoadMenuTexture(name, kPictureSize, kPictureSize);
     } catch (const std::exception& e) {
-        throw MenuFileError(file, lineNumber, "cannot load picture \"" + zv::ShownText(name) + "\": " + e.what());
+        throw MenuFileError(file, lineNumber,
+                            "cannot load picture \"" + zv::ShownText(name) + "\": " + e.what());
     }
 }

@@ -31,8 +31,21 @@ void PanelBuilder::AddFrame(MenuVector p0, MenuVector i, MenuVector j, MenuVecto
 void PanelBuilder::BuildText(MenuVector corner, MenuVector heightEdge, MenuVector widthEdge,
                              const std::string& text, const TextureRef& font,
                              float heightThroughWidth, int format) {
-    const std::vector<GlyphQuad> glyphs =
-        LayoutText(corner, heightEdge, widthEdge, text, heightThroughWidth, format);
+    PutGlyphs(LayoutText(corner, heightEdge, widthEdge, text, heightThroughWidth, format), font);
+}
+
+void PanelBuilder::BuildText(MenuVector corner, MenuVector heightEdge, MenuVector widthEdge,
+                             const std::string& text, const TextureRef& font,
+                             float heightThroughWidth, int format, LaidOutText& laidOut) {
+    const std::vector<GlyphQuad>& local =
+        laidOut.Layout(text, Length(widthEdge), Length(heightEdge), heightThroughWidth, format);
+    std::vector<GlyphQuad> glyphs;
+    glyphs.reserve(local.size());
+    for (const GlyphQuad& g : local) glyphs.push_back(Placed(g, corner, heightEdge, widthEdge));
+    PutGlyphs(glyphs, font);
+}
+
+void PanelBuilder::PutGlyphs(const std::vector<GlyphQuad>& glyphs, const TextureRef& font) {
     if (glyphs.empty()) return;
     values_[0] += 1;
     values_.insert(values_.end(), {static_cast<float>(6 * glyphs.size()), 0.0f});

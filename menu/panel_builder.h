@@ -10,6 +10,8 @@
 #include "platform/texture.h"
 
 class DrawFieldCollection;
+class LaidOutText;
+struct GlyphQuad;
 
 class PanelBuilder {
 public:
@@ -31,11 +33,17 @@ public:
                    const std::string& text, const TextureRef& font, float heightThroughWidth,
                    int format);
 
+    // The same with the layout kept in `laidOut` from frame to frame.
+    void BuildText(MenuVector corner, MenuVector heightEdge, MenuVector widthEdge,
+                   const std::string& text, const TextureRef& font, float heightThroughWidth,
+                   int format, LaidOutText& laidOut);
+
     // Makes `out` exactly the quads added so far.
     void Into(DrawFieldCollection& out) const;
 
 private:
     void PutVertex(MenuVector p, float tu, float tv);
+    void PutGlyphs(const std::vector<GlyphQuad>& glyphs, const TextureRef& font);
 
     std::vector<float> values_{0, 0};
     std::vector<TextureRef> textures_;

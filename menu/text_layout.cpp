@@ -86,3 +86,29 @@ std::vector<GlyphQuad> LayoutText(MenuVector corner, MenuVector heightEdge, Menu
     }
     return quads;
 }
+
+const std::vector<GlyphQuad>& LaidOutText::Layout(const std::string& text, float width, float height,
+                                                  float heightThroughWidth, int format) {
+    if (text != text_ || width != width_ || height != height_ ||
+        heightThroughWidth != heightThroughWidth_ || format != format_) {
+        text_ = text;
+        width_ = width;
+        height_ = height;
+        heightThroughWidth_ = heightThroughWidth;
+        format_ = format;
+        glyphs_ = LayoutText({}, {0, height, 0}, {width, 0, 0}, text, heightThroughWidth, format);
+    }
+    return glyphs_;
+}
+
+GlyphQuad Placed(const GlyphQuad& glyph, MenuVector corner, MenuVector heightEdge,
+                 MenuVector widthEdge) {
+    // The box's own frame: x along the width edge, y along the height edge.
+    const MenuVector across = ScaledTo(widthEdge, 1.0f), down = ScaledTo(heightEdge, 1.0f);
+    auto turn = [&](MenuVector v) { return v.x * across + v.y * down; };
+    GlyphQuad placed = glyph;
+    placed.Corner = corner + turn(glyph.Corner);
+    placed.Up = turn(glyph.Up);
+    placed.Right = turn(glyph.Right);
+    return placed;
+}

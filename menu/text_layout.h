@@ -30,6 +30,27 @@ struct GlyphQuad {
 std::vector<GlyphQuad> LayoutText(MenuVector corner, MenuVector heightEdge, MenuVector widthEdge,
                                   const std::string& text, float heightThroughWidth, int format);
 
+// A text laid out once for a box of a given size, in the box's own frame
+// (x across the box, y down it, from its top left corner), and placed into
+// the panel for every frame: the panel follows the camera, the layout of its
+// texts does not change. Laid out again only when the text or the box does.
+class LaidOutText {
+public:
+    const std::vector<GlyphQuad>& Layout(const std::string& text, float width, float height,
+                                         float heightThroughWidth, int format);
+
+private:
+    std::string text_;
+    float width_ = -1, height_ = -1, heightThroughWidth_ = 0;
+    int format_ = -1;
+    std::vector<GlyphQuad> glyphs_;
+};
+
+// A glyph of a LaidOutText placed in the box with top left corner `corner`,
+// height edge `heightEdge` and width edge `widthEdge`.
+GlyphQuad Placed(const GlyphQuad& glyph, MenuVector corner, MenuVector heightEdge,
+                 MenuVector widthEdge);
+
 // The lines `text` is broken into: every CR LF, LF or CR ends a line, and the
 // text's end ends the last one (so "a\n" is the two lines "a" and "").
 std::vector<std::string> TextLines(const std::string& text);

@@ -13,7 +13,7 @@ namespace {
 // The menu covers the whole screen (-1..1), so a widget at fractions
 // (x, y, w, h) spans screen x from -1 + 2x to -1 + 2(x + w) and screen y from
 // 1 - 2y down to 1 - 2(y + h).
-const char* kHeader = "cap\n2,2,c\nbraun.bmp\nletter.bmp\n";
+const char* kHeader = "cap,GameMode,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n";
 
 float ScreenX(float x) { return -1 + 2 * x; }
 float ScreenY(float y) { return 1 - 2 * y; }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* kHeader = "cap\n2,2,c\nbraun.bmp\nletter.bmp\n";
+const char* kHeader = "cap,GameMode,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n";
 const MenuVector kEye{0, 0, 0};
 const MenuVector kAhead{0, 0, 1};
 const MenuVector kUp{0, 1, 0};
@@ -45,7 +45,7 @@ TEST_F(MenuDraw, BackgroundFillsTheScreenJustInFrontOfTheEye) {
 TEST_F(MenuDraw, PanelFollowsTheCamera) {
     // Eye at (5, 1, 2) looking along +x, a little upwards; the up vector given
     // is not perpendicular and is straightened. Right of the view is -z.
-    auto menu = LoadMenu("cap\n1,1,0,0\nbraun.bmp\nletter.bmp\nbutton:0,0,1,1,button.bmp,OK,GameMode\n");
+    auto menu = LoadMenu("cap,,GameMode\n1,1,0,0\nbraun.bmp\nletter.bmp\nbutton:0,0,1,1,button.bmp,OK,GameMode\n");
     menu->Draw({5, 1, 2}, {2, 0, 0}, {0.3f, 1, 0}, true);
     const auto& strip = menu->Geometry().TexturedItems()[0].Strip;
     // The upper right quarter of the screen: top left at screen (0, 1).

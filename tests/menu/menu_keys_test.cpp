@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* kHeader = "cap\n2,2,c\nbraun.bmp\nletter.bmp\n";
+const char* kHeader = "cap,GameMode,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n";
 
 MenuWidget Widget(const char* kind, float x, float y, float w, float h) {
     MenuWidget widget;

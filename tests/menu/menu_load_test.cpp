@@ -50,7 +50,7 @@ TEST_F(MenuLoad, FontSizeFollowsThePicture) {
 }
 
 TEST_F(MenuLoad, PicturesInUseAreShared) {
-    const char* text = "cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
+    const char* text = "cap,GameMode,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n"
                        "button:0,0,1,.5,button.bmp,A,a\nbutton:0,.5,1,.5,BUTTON.BMP,B,b\n";
     auto first = LoadMenu(text);
     EXPECT_EQ(first->Widgets()[0].texture, first->Widgets()[1].texture);
@@ -79,11 +79,23 @@ TEST_F(MenuLoad, HeaderTextFields) {
     EXPECT_EQ(menu->CancelOperation, "WriteX,Y");
 }
 
-TEST_F(MenuLoad, EmptyHeaderRunsNothing) {
-    auto menu = LoadMenu("\n2,2,c\n\n\n" + std::string(kOkButton));
+// Enter may do nothing; Escape must lead out of the menu.
+TEST_F(MenuLoad, EnterMayRunNothingButEscapeMustLeave) {
+    auto menu = LoadMenu(",,GameMode\n2,2,c\n\n\n" + std::string(kOkButton));
     EXPECT_EQ(menu->Caption(), "");
     EXPECT_EQ(menu->StandardOperation, "");
-    EXPECT_EQ(menu->CancelOperation, "");
+    EXPECT_EQ(menu->CancelOperation, "GameMode");
+    for (const char* header : {"", "cap,GameMode", "cap,GameMode,  ,SetMenu_Main"}) {
+        WriteFile("menu_test.txw", header + std::string("\n2,2,c\n\n\n") + kOkButton);
+        Menu trap(host);
+        try {
+            trap.LoadFromFile("menu_test.txw");
+            ADD_FAILURE() << "a menu without a way out loaded: " << header;
+        } catch (const MenuFileError& e) {
+            EXPECT_STREQ(e.what(),
+                         "menu_test.txw:1: no way out: the third field (the command of Escape) is empty");
+        }
+    }
 }
 
 TEST_F(MenuLoad, Rectangle) {
@@ -96,7 +108,7 @@ TEST_F(MenuLoad, Rectangle) {
         {"1.5,1,-.5,-1", 1.5f, 1, -0.5f, -1},
     };
     for (const Case& c : cases) {
-        auto menu = LoadMenu(std::string("cap\n") + c.line + "\nbraun.bmp\nletter.bmp\n" + kOkButton);
+        auto menu = LoadMenu(std::string("cap,,GameMode\n") + c.line + "\nbraun.bmp\nletter.bmp\n" + kOkButton);
         EXPECT_FLOAT_EQ(menu->Width, c.width) << c.line;
         EXPECT_FLOAT_EQ(menu->Height, c.height) << c.line;
         EXPECT_FLOAT_EQ(menu->LeftBorder, c.left) << c.line;
@@ -106,7 +118,7 @@ TEST_F(MenuLoad, Rectangle) {
 
 TEST_F(MenuLoad, WidgetLinesCommentsAndEnd) {
     auto menu = LoadMenu(
-        "cap\r\n2,2,c\r\nbraun.bmp\r\nletter.bmp\r\n"
+        "cap,,GameMode\r\n2,2,c\r\nbraun.bmp\r\nletter.bmp\r\n"
         "Button:.1,.2,.3,.4,button.bmp,OK,GameMode\r\n"
         "'button:0,0,1,1,button.bmp,Hidden,ExitZorvane\r\n"
         "a line without a colon\r\n"
@@ -138,7 +150,7 @@ TEST_F(MenuLoad, SettingWidgetsShowTheCurrentValue) {
     host.settings = {{"gamespeed", 0.5}, {"nosound", -1}, {"armycombinations", 2}};
     WriteFile("playable.txt", "human-human\nhuman-ridu\nridu-human\n\n  \n");
     auto menu = LoadMenu(
-        "cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
+        "cap,GameMode,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n"
         "slider:0,0,1,.1,slider.bmp,gamespeed\n"
         "check:0,.2,.1,.1,button.bmp,nosound\n"
         "list:0,.4,1,.2,button.bmp,armycombinations,PLAYABLE.TXT\n"
@@ -189,7 +201,7 @@ TEST_F(MenuLoad, ErrorsNameFileAndLine) {
         {"label:0,0,nan,1,A\n", "menu_test.txw", 5, "\"nan\" is out of range", 0},
     };
     for (const Case& c : cases) {
-        WriteFile("menu_test.txw", std::string("cap\n2,2,c\nbraun.bmp\nletter.bmp\n") + c.widgets);
+        WriteFile("menu_test.txw", std::string("cap,GameMode,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n") + c.widgets);
         Menu menu(host);
         try {
             menu.LoadFromFile("menu_test.txw");
@@ -203,10 +215,45 @@ TEST_F(MenuLoad, ErrorsNameFileAndLine) {
     }
 }
 
+// Limits that keep a broken or hostile menu from costing memory and frame
+// time: widgets, the text of a label or button, a line, a list's entries.
+TEST_F(MenuLoad, LimitsNameFileAndLine) {
+    std::string manyLabels;
+    for (int i = 0; i < 501; ++i) manyLabels += "label:0,0,1,1,A\n";
+    std::string manyEntries;
+    for (int i = 0; i < 1001; ++i) manyEntries += "entry\n";
+    struct Case { std::string widgets, listFile, file; int line; std::string message; };
+    const Case cases[] = {
+        {manyLabels, "", "menu_test.txw", 505, "more than 500 widgets"},
+        {"label:0,0,1,1," + std::string(2001, 'x') + "\n", "", "menu_test.txw", 5,
+         "the text has 2001 characters, more than 2000"},
+        {"label:0,0,1,1," + std::string(17000, 'x') + "\n", "", "menu_test.txw", 5,
+         "the line has 17014 characters, more than 16384"},
+        {"list:0,0,1,1,button.bmp,key,list.txt\n", "a\n\nb\n", "list.txt", 2, "the entry is empty"},
+        {"list:0,0,1,1,button.bmp,key,list.txt\n", "a\n" + std::string(256, 'y') + "\n", "list.txt",
+         2, "is longer than 255 characters"},
+        {"list:0,0,1,1,button.bmp,key,list.txt\n", manyEntries, "list.txt", 1001, "more than 1000 entries"},
+    };
+    for (const Case& c : cases) {
+        WriteFile("menu_test.txw", "cap,GameMode,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n" + c.widgets);
+        if (!c.listFile.empty()) WriteFile("list.txt", c.listFile);
+        Menu menu(host);
+        try {
+            menu.LoadFromFile("menu_test.txw");
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const MenuFileError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.file + ":" + std::to_string(c.line) + ": "), std::string::npos) << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+            EXPECT_LT(what.size(), 400u) << "the message echoes too much";
+        }
+    }
+}
+
 TEST_F(MenuLoad, MissingMenuFileAndFont) {
     Menu menu(host);
     EXPECT_THROW(menu.LoadFromFile("menu_none.txw"), MenuFileError);
-    WriteFile("menu_test.txw", "cap\n2,2,c\nbraun.bmp\nnofont.bmp\n");
+    WriteFile("menu_test.txw", "cap,,GameMode\n2,2,c\nbraun.bmp\nnofont.bmp\n");
     try {
         menu.LoadFromFile("menu_test.txw");
         ADD_FAILURE() << "no error";

@@ -120,3 +120,32 @@ TEST(LayoutText, NothingToDrawIsNoError) {
 }
 
 }  // namespace
+
+// A text laid out once in its box's own frame and placed lands where laying
+// it out in place puts it, for a box turned in space; the layout is kept
+// until the text or the box's size changes.
+TEST(LaidOutText, PlacedGlyphsMatchTheLayoutInPlace) {
+    const MenuVector corner{1, 2, 3}, down{0, -3, 4}, across{6, 0, 0};
+    LaidOutText laid;
+    for (const char* text : {"OK", "Two\nlines", ""}) {
+        const auto direct = LayoutText(corner, down, across, text, kTall, 5);
+        const auto& local = laid.Layout(text, 6, 5, kTall, 5);
+        ASSERT_EQ(local.size(), direct.size()) << text;
+        for (std::size_t i = 0; i < direct.size(); ++i) {
+            const GlyphQuad placed = Placed(local[i], corner, down, across);
+            for (auto [a, b] : {std::pair{placed.Corner, direct[i].Corner},
+                                std::pair{placed.Up, direct[i].Up},
+                                std::pair{placed.Right, direct[i].Right}}) {
+                EXPECT_NEAR(a.x, b.x, 1e-5) << text << " glyph " << i;
+                EXPECT_NEAR(a.y, b.y, 1e-5) << text << " glyph " << i;
+                EXPECT_NEAR(a.z, b.z, 1e-5) << text << " glyph " << i;
+            }
+            EXPECT_EQ(placed.Code, direct[i].Code);
+            EXPECT_EQ(placed.U0, direct[i].U0);
+            EXPECT_EQ(placed.VTop, direct[i].VTop);
+        }
+    }
+    const GlyphQuad* kept = laid.Layout("OK", 6, 5, kTall, 5).data();
+    EXPECT_EQ(laid.Layout("OK", 6, 5, kTall, 5).data(), kept);
+    EXPECT_EQ(laid.Layout("OK", 3, 5, kTall, 5).size(), 2u);
+}

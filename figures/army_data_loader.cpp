@@ -55,7 +55,10 @@
 //
 // A line that cannot be read (a keyword without "]", a tag without a number,
 // an argument out of range, no "=", no "," in a keyframe line, a number that
-// does not parse) stops the load with an error naming the file and the line.
+// does not parse or is not finite or beyond a million either way, in a
+// keyframe or in a step's "$" command, a keyframe of more than 1000 numbers,
+// a line of more than 16 KiB) stops the load with an error naming the file
+// and the line.
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -75,12 +78,41 @@ std::string Without(const std::string& text, const std::string& drop) {
   return out;
 }
 
+// Bounds of what a data file may hold. No figure measure, move or angle of
+// the game comes near a million, and within it every vector built from the
+// values can be squared and normalised in float; the longest keyframe holds
+// 72 values and the longest line under 500 characters.
+constexpr double kMostValue = 1e6;
+constexpr size_t kMostPoseValues = 1000;
+constexpr size_t kMostLine = 16 * 1024;
+
+std::string ValueRange() { return "out of range (finite, at most 1000000 either way)"; }
+
 // A number that fills the whole field (blanks around it allowed).
 float ParseField(const std::string& field) {
   double value = 0;
-  if (!ReadNumber(field, value) || !std::isfinite(static_cast<float>(value)))
+  if (!ReadNumber(field, value) || std::isnan(value))
     throw ArmyDataError("\"" + ShownText(TrimText(field)) + "\" is not a number");
+  if (!(std::fabs(value) <= kMostValue))
+    throw ArmyDataError("the number \"" + ShownText(TrimText(field)) + "\" is " + ValueRange());
   return static_cast<float>(value);
+}
+
+// The commands of a step's content ("$V0.5", "$A-1.57", ...) carry numbers
+// the script player scales vectors and turns angles by: each is checked here
+// so that a bad one is named with its line, not met in the middle of a game.
+void CheckStepCommands(const std::string& content) {
+  size_t start = 0;
+  while (start <= content.size()) {
+    size_t end = content.find(',', start);
+    if (end == std::string::npos) end = content.size();
+    const std::string item = content.substr(start, end - start);
+    start = end + 1;
+    if (item.size() < 3 || item[0] != '$') continue;
+    const double value = NumberAtStart(item.substr(2));
+    if (!(std::fabs(value) <= kMostValue))
+      throw ArmyDataError("the command \"" + ShownText(item) + "\" has a number " + ValueRange());
+  }
 }
 
 }  // namespace
@@ -112,6 +144,7 @@ std::string ArmyData::ReadStepLine(const std::string& line) {
   const std::string key = LowerText(line.substr(2, bracket - 2));
   const std::string rest = line.substr(bracket + 1);
   const std::string content = StepContent(rest);
+  CheckStepCommands(content);
   PieceSteps& steps = StepTable[piece];
   if (key == "stand") {
     steps.Stand = content;
@@ -168,8 +201,12 @@ void ArmyData::ReadPoseLine(const std::string& line, int minimumPoseValues) {
   std::vector<float> values;
   std::stringstream fields(line.substr(comma + 1));
   std::string field;
-  while (std::getline(fields, field, ','))
-    if (!TrimText(field).empty()) values.push_back(ParseField(field));
+  while (std::getline(fields, field, ',')) {
+    if (TrimText(field).empty()) continue;
+    if (values.size() == kMostPoseValues)
+      throw ArmyDataError("a keyframe has more than " + std::to_string(kMostPoseValues) + " numbers");
+    values.push_back(ParseField(field));
+  }
   if (static_cast<int>(values.size()) < minimumPoseValues)
     throw ArmyDataError("a keyframe needs " + std::to_string(minimumPoseValues) +
                         " numbers, this one has " + std::to_string(values.size()));
@@ -203,6 +240,9 @@ void ArmyData::LoadText(const std::string& file, const std::string& text, int mi
     const std::string& line = lines[i];
     where_ = file + ", line " + std::to_string(i + 1);
     try {
+      if (line.size() > kMostLine)
+        throw ArmyDataError("the line has " + std::to_string(line.size()) + " characters, more than " +
+                            std::to_string(kMostLine));
       if (TrimText(line).empty()) continue;
       if (line[0] != '$') {
         ReadPoseLine(line, minimumPoseValues);

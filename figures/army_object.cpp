@@ -1,7 +1,10 @@
 #include "figures/army_object.h"
 
+#include <stdexcept>
+
 #include "figures/script_expansion.h"
 #include "figures/script_player.h"
+#include "text/text.h"
 
 namespace zv {
 
@@ -59,11 +62,20 @@ void ArmyObject::Draw(int16_t Figur, int16_t Weiss, int16_t SubState, int16_t Fo
     slot->Clear();
     int progress = Fortschritt;
     const Vector3 base{FeldX + 0.5f, 0, FeldY + 0.5f};
-    const PlayedFrame frame = PlayScript(data_, expansion.Script, expansion.EarlierFrames, progress,
-                                         gameSpeed_, base, {0, 0, facing}, {0, 1, 0});
-    if (frame.Drawn)
-      DrawPose(frame.Keyframe, frame.Equipment, frame.Base, frame.Facing, frame.Up,
-               FigureKind{Figur, (Weiss & 1) != 0}, *slot);
+    PlayedFrame frame;
+    try {
+      frame = PlayScript(data_, expansion.Script, expansion.EarlierFrames, progress, gameSpeed_,
+                         base, {0, 0, facing}, {0, 1, 0});
+      if (frame.Drawn)
+        DrawPose(frame.Keyframe, frame.Equipment, frame.Base, frame.Facing, frame.Up,
+                 FigureKind{Figur, (Weiss & 1) != 0}, *slot);
+    } catch (const std::domain_error& e) {
+      // Geometry the data cannot give (a direction of length zero): say
+      // whose figure and which step, so that the data can be mended.
+      throw ArmyDataError("army " + gameType_ + ", piece " + LetterOfPieceIndex(piece) + ", step " +
+                          std::to_string(SubState + 1) + " of \"" + ShownText(Commands) + "\": " +
+                          e.what());
+    }
     if (frame.SoundSlot >= 0 && size_t(frame.SoundSlot) < data_.Sounds.size() &&
         data_.Sounds[frame.SoundSlot]) {
       try {

@@ -136,10 +136,21 @@ TEST_F(ArmyDataTest, StepWithoutListNamesArmyPieceAndStep) {
 }
 
 TEST_F(ArmyDataTest, UnreadableLinesNameFileAndLine) {
+  std::string thousandAndOne = "seq";
+  for (int i = 0; i < 1001; ++i) thousandAndOne += ",1";
   struct {
-    const char* line;
+    std::string line;
     const char* why;
   } const cases[] = {
+      // Values no figure comes near: a vector built of them could not be
+      // normalised, so they are refused where they are read.
+      {"seq,1,3e38", "\"3e38\" is out of range"},
+      {"seq,1,-inf", "\"-inf\" is out of range"},
+      {"$P[start]#1=$V1e308,x", "\"$V1e308\" has a number out of range"},
+      {"$P[rotate1](1)#1=$A-2e6,x", "\"$A-2e6\" has a number out of range"},
+      {"$P[start]#1=x,$R1e7", "\"$R1e7\" has a number out of range"},
+      {thousandAndOne, "more than 1000 numbers"},
+      {"seq," + std::string(17000, '1'), "the line has 17004 characters, more than 16384"},
       {"no comma here", "keyframe line"},
       {"seq,1,zz,3", "\"zz\" is not a number"},
       {"seq,1,nan", "\"nan\" is not a number"},
@@ -156,15 +167,16 @@ TEST_F(ArmyDataTest, UnreadableLinesNameFileAndLine) {
       {"$S[-1]=x.wav", "sound slot"},
   };
   for (const auto& c : cases) {
-    WriteFile("bad.dat", std::string("ok,1\n0,2\n") + c.line + "\nlater,3\n");
+    WriteFile("bad.dat", "ok,1\n0,2\n" + c.line + "\nlater,3\n");
     ArmyData bad;
     try {
       bad.Load("bad", 0);
-      ADD_FAILURE() << c.line << " loaded";
+      ADD_FAILURE() << c.line.substr(0, 80) << " loaded";
     } catch (const ArmyDataError& e) {
       const std::string message = e.what();
       EXPECT_NE(message.find("bad.dat, line 3: "), std::string::npos) << message;
       EXPECT_NE(message.find(c.why), std::string::npos) << message;
+      EXPECT_LT(message.size(), 200u) << "the line is echoed whole";
     }
     EXPECT_EQ(bad.SequenceFrames("ok"), 2) << "what was read before stays";
     EXPECT_EQ(bad.SequenceFrames("later"), 0);

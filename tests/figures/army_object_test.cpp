@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "figures/army_object.h"
+#include "render/vectors.h"
 #include "tests/figures/army_fixture.h"
 
 namespace zv {
@@ -159,6 +160,37 @@ TEST_F(ArmyObjectTest, BadCallsAndFilesAreErrors) {
   EXPECT_THROW(missing.GameType("ridu-nobody"), ArmyDataError);
   EXPECT_EQ(missing.GameType(), "ridu-nobody");
   EXPECT_FALSE(std::filesystem::exists("ridu-nobody.dat"));
+}
+
+// An army whose figure needs the direction its keyframe's three values give,
+// as the real figures need their bones' directions.
+class DirectionArmy : public MarkerArmy {
+public:
+  void DrawPose(int32_t index, int, Vector3, Vector3, Vector3, const FigureKind&,
+                DrawFieldCollection&) const override {
+    int count = 0;
+    const float* v = KeyframeValues(index, count);
+    Vector3 bone{v[0], v[1], v[2]};
+    ScaleToLength(bone, 1);
+  }
+};
+
+// A direction of length zero, met while a figure is drawn, is named with
+// the army, the piece and the step, so that the data can be mended.
+TEST_F(ArmyObjectTest, GeometryErrorsNameArmyPieceAndStep) {
+  WriteFile("flat-flat.dat", "$Q[stand]#1=good\n$Q[start]#1=flat\ngood,0,1,0\nflat,0,0,0\n");
+  DirectionArmy flat;
+  flat.GameType("flat-flat");
+  bool ready = false;
+  EXPECT_NO_THROW(flat.Draw(5, 1, 0, 0, 0, 3, 3, "stand", true, ready));
+  try {
+    flat.Draw(5, 1, 0, 0, 0, 3, 3, "start", true, ready);
+    ADD_FAILURE() << "a bone without direction was drawn";
+  } catch (const ArmyDataError& e) {
+    EXPECT_STREQ(e.what(),
+                 "army flat-flat, piece Q, step 1 of \"start\": ScaleToLength: the vector has no "
+                 "direction (zero or not finite)");
+  }
 }
 
 TEST(TypePattern, InsigniaOfEachPieceType) {

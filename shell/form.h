@@ -21,6 +21,7 @@
 
 #include "menu/menu_host.h"
 #include "platform/log_file.h"
+#include "platform/settings_file.h"
 #include "platform/sound.h"
 #include "render/sky.h"
 #include "shell/army.h"
@@ -34,6 +35,7 @@
 #include "shell/game_session.h"
 #include "shell/heartbeat.h"
 #include "shell/piece_symbols.h"
+#include "shell/pointer_log.h"
 #include "shell/screen_state.h"
 #include "shell/replay_driver.h"
 #include "shell/key_queue.h"
@@ -103,6 +105,10 @@ class Form1 {
   // Settings: "ResetOptions" restores speed, mouse sensitivity and the two
   // mouse switches.
   void ResetOptions();
+  // Every setting a player changes is kept in the settings file and set
+  // again at the next start; a line that cannot be read is logged and
+  // skipped.
+  void RestoreSettings();
 
   // The game flow: a new game, the armies, move entry, engine moves, the
   // figures and the end of the game.
@@ -285,7 +291,9 @@ class Form1 {
   std::optional<std::chrono::steady_clock::time_point> lastPass_;
   float passSeconds_ = 0;  // time since the last pass, for motions per second
   zv::LogFile log_;
-  std::string lastPointerLine_;
+  PointerLog pointerLog_;
+  zv::SettingsFile keptSettings_{zv::SettingsFilePath()};
+  bool restoringSettings_ = false;  // settings being set from the file are not written back
   std::string menuName_;  // of the menu shown last
   // Escape stopped the computer's search: it waits for Tab or a move.
   bool computerPaused_ = false;

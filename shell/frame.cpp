@@ -62,13 +62,13 @@ void Form1::ModeInput() {
       ::Menu& menu = CurrentMenu();
       hover_ = menu.PointerAt(x, y) >= 0 ? 1 : 0;
       // The pointer's position is logged when a menu comes up and then only
-      // when it changes.
-      std::string position = zv::NumText(x) + " " + zv::NumText(y);
-      if (position != lastPointerLine_ || previousMode != 2 || menusMade_ != menuLogged_) {
-        menuLogged_ = menusMade_;
-        Log(position);
-        lastPointerLine_ = position;
-      }
+      // when it changes, at most twice a second.
+      const bool newMenu = previousMode != 2 || menusMade_ != menuLogged_;
+      menuLogged_ = menusMade_;
+      const double now = std::chrono::duration<double>(
+                             std::chrono::steady_clock::now().time_since_epoch()).count();
+      if (auto line = pointerLog_.Line(zv::NumText(x) + " " + zv::NumText(y), now, newMenu))
+        Log(*line);
       menu.DoClick();
       if (Mode == 2 && Menu) hover_ = Menu->PointerAt(x, y) >= 0 ? 1 : 0;  // after a new menu
       return;

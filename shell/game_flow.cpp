@@ -3,9 +3,11 @@
 
 #include <stdexcept>
 
+#include "menu/menu_error.h"
 #include "platform/record_file.h"
 #include "shell/form.h"
 #include "text/line_io.h"
+#include "text/text.h"
 
 void Form1::ResetGame() {
   Replay.Stop();  // a new game leaves the replay
@@ -30,19 +32,27 @@ void Form1::SetNewArmy() {
     if (line == endOfFile) break;
   }
   file.Close();
+  // A choice without an entry, or an entry naming no army, is an error of
+  // the list: never a board without figures.
+  if (line == endOfFile || index != ArmyCombination)
+    throw MenuFileError("playable.txt", 0,
+                        "has no line " + std::to_string(ArmyCombination + 1) + " (choice " +
+                            std::to_string(ArmyCombination) + "), only " + std::to_string(index));
   std::size_t dash = line.find('-');
   std::string white = line.substr(0, dash);
   std::string black = dash == std::string::npos ? std::string() : line.substr(dash + 1);
-  if (std::unique_ptr<Army> army = Army::Create(white)) {
-    army->Load(white + "-" + black);
-    for (const std::string& warning : army->LoadWarnings()) Log(warning);
-    Spieler1.Figuren = std::move(army);
-  }
-  if (std::unique_ptr<Army> army = Army::Create(black)) {
-    army->Load(black + "-" + white);
-    for (const std::string& warning : army->LoadWarnings()) Log(warning);
-    Spieler2.Figuren = std::move(army);
-  }
+  std::unique_ptr<Army> whiteArmy = Army::Create(white);
+  std::unique_ptr<Army> blackArmy = Army::Create(black);
+  if (!whiteArmy || !blackArmy)
+    throw MenuFileError("playable.txt", index + 1,
+                        "\"" + zv::ShownText(line) +
+                            "\" names no army combination (white-black of human and ridu)");
+  whiteArmy->Load(white + "-" + black);
+  blackArmy->Load(black + "-" + white);
+  for (const std::unique_ptr<Army>* army : {&whiteArmy, &blackArmy})
+    for (const std::string& warning : (*army)->LoadWarnings()) Log(warning);
+  Spieler1.Figuren = std::move(whiteArmy);
+  Spieler2.Figuren = std::move(blackArmy);
   ApplyVolume();
   Figures.MarkAllForRebuild();
   ArmyCombinationApplied = ArmyCombination;

@@ -1,9 +1,10 @@
 // The setting keys menus read and set: each key names a live value of the
 // game (game speed, mouse, board colours, army combination, engines, engine
-// options, sound). Settings live only in memory; a new start begins with the
-// defaults.
+// options, sound). What a player sets is kept in the settings file and set
+// again at the next start.
 
 #include "input/mouse.h"
+#include "shell/choice_lists.h"
 #include "shell/form.h"
 #include "shell/setting_key.h"
 #include "text/text.h"
@@ -53,6 +54,15 @@ void Form1::SetSetting(const std::string& key, float v) {
   ScreenChanged();
   SettingKey k = ResolveSettingKey(key);
   const std::string& n = k.Name;
+  // A choice beyond its data list cannot be made: no entry names it.
+  for (const ChoiceList& list : GameChoiceLists()) {
+    if (n != list.key || list.kind == ChoiceKind::Engine) continue;
+    const int choice = WholeSetting(v);
+    if (choice < 0 || choice >= ChoiceCount(list.data)) {
+      Log("SetSetting " + key + ": " + list.data + " has no choice " + std::to_string(choice));
+      return;
+    }
+  }
   if (n == "gamespeed") {
     GameSpeed = v * 0.016f + 0.002f;
   } else if (n == "mousesensitivity") {
@@ -99,6 +109,23 @@ void Form1::SetSetting(const std::string& key, float v) {
   } else if (n == "watchgame") {
     chosenGame_ = WholeSetting(v);
   }
+  if (restoringSettings_) return;
+  if (const std::string trouble = keptSettings_.Set(key, v); !trouble.empty())
+    Log("Settings not kept: " + trouble);
+}
+
+void Form1::RestoreSettings() {
+  for (const std::string& warning : keptSettings_.Load()) Log("Settings: " + warning);
+  restoringSettings_ = true;
+  for (const auto& [key, value] : keptSettings_.Settings()) {
+    try {
+      SetSetting(key, static_cast<float>(value));
+    } catch (const std::exception& e) {
+      Log("Settings: " + key + " not set: " + e.what());
+    }
+  }
+  restoringSettings_ = false;
+  ExecuteCommand("ChkArmyChange");
 }
 
 void Form1::Volume(float v) {

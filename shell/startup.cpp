@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 #include "platform/record_file_name.h"
 #include "render/texture_table.h"
+#include "shell/choice_lists.h"
 #include "shell/form.h"
 
 namespace {
@@ -35,6 +36,7 @@ int Form1::Load() {
 void Form1::StartUp() {
   if (!log_.Open("test.txt")) std::cerr << "zorvane: " << log_.Error() << "\n";
   Log("Start");
+  CheckChoiceLists();
   for (const char* file : kExchangeFiles) zv::DeleteFile(file);
   platform_.InitGraphics();
   platform_.InitInput();
@@ -48,6 +50,7 @@ void Form1::StartUp() {
   viewBeforeMenu_ = View;
   viewBeforeMenu_->SetViewWhite();
   ExecuteCommand("ResetOptions");
+  RestoreSettings();
   if (ReplayAtStart) {
     // A game named on the command line replaces the introduction.
     const ReplayRequest request = *ReplayAtStart;

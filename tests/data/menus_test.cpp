@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "game_folder.h"
 #include "menu/menu.h"
@@ -135,6 +136,40 @@ TEST_F(GameMenus, SettingKeysAreKnownAndListsMatchTheirChoices) {
       EXPECT_EQ(w.items.size() - 1, ReadLines(GameDir() / it->second).size());
       for (size_t i = 1; i < w.items.size(); ++i) EXPECT_FALSE(w.items[i].empty());
     }
+  }
+}
+
+// Escape leaves every menu: its command line goes to the board, ends the
+// game or opens another menu, and Escape pressed again and again from any
+// menu comes back to the board within a few menus.
+TEST_F(GameMenus, EscapeLeavesEveryMenu) {
+  std::map<std::string, std::string> next;  // menu name -> where Escape goes ("" = the board)
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(GameDir())) {
+    const std::string name = Lower(entry.path().filename().string());
+    if (name.rfind("menu_", 0) == 0 && entry.path().extension() == ".txw") files.push_back(name);
+  }
+  EXPECT_GE(files.size(), ShippedMenus().size());
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const std::string self = Lower(file.substr(5, file.size() - 9));
+    const auto menu = Load(file);
+    std::optional<std::string> way;
+    for (const std::string& command : SplitCommands(menu->CancelOperation)) {
+      const std::string verb = command.substr(0, command.find('_'));
+      if (verb == "GameMode" || verb == "Close" || verb == "ExitZorvane") way = "";
+      if (verb == "SetMenu") {
+        const std::string name = Lower(command.substr(command.find('_') + 1));
+        if (name != self && fs::exists(GameDir() / ("menu_" + name + ".txw"))) way = name;
+      }
+    }
+    ASSERT_TRUE(way) << "Escape runs \"" << menu->CancelOperation << "\" and stays";
+    next[self] = *way;
+  }
+  for (const auto& [start, first] : next) {
+    std::string at = first;
+    for (int steps = 0; !at.empty() && steps < 5; ++steps) at = next.at(at);
+    EXPECT_EQ(at, "") << "Escape from " << start << " goes round the menus";
   }
 }
 

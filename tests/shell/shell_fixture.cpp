@@ -45,6 +45,8 @@ void ShellFolderTest::SetUp() {
   std::string base = (std::filesystem::temp_directory_path() / "zv-shell-XXXXXX").string();
   folder_ = mkdtemp(base.data());
   std::filesystem::current_path(folder_);
+  // The settings the tests change are kept in the test's own folder.
+  setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
   WriteBmp("letter.bmp", 64, 24);
   WriteWav("click.wav");
   for (const char* t : {"gruen.bmp", "braun.bmp", "grau.bmp", "stdschwarz.bmp", "gelb.bmp",
@@ -63,6 +65,13 @@ void ShellFolderTest::SetUp() {
   WriteBmp("square.bmp", 4, 4);
   for (const char* list : {"whitefields.txt", "blackfields.txt", "grounds.txt", "borders.txt"})
     WriteFile(list, "square.bmp\r\nsquare.bmp\r\nsquare.bmp\r\nsquare.bmp\r\n");
+  // The names the menus show for them.
+  for (const char* names : {"names_whitefields.txt", "names_blackfields.txt", "names_grounds.txt",
+                            "names_borders.txt"})
+    WriteFile(names, "One\r\nTwo\r\nThree\r\nFour\r\n");
+  WriteFile("names_playable.txt", "Human - Ridu\r\nRidu - Human\r\n");
+  WriteFile("engines.txt", "standard\r\n");
+  WriteFile("names_engines.txt", "Standard\r\n");
   // Army data files: empty armies that stand still.
   for (const char* army : {"human-ridu.dat", "ridu-human.dat"}) WriteFile(army, "");
   SetStopRequested(false);

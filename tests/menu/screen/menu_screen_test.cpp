@@ -84,7 +84,7 @@ TEST_F(MenuScreen, WidgetsLandOnTheirRectangles) {
     host.settings["flag"] = -1;
     // A red square picture in a rectangle twice as wide as high on the
     // screen: it keeps its proportions, as large as fits, centred.
-    const std::string file = "cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
+    const std::string file = "cap,,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n"
                              "picture:.3125,.25,.375,.5,red.bmp\n"
                              "check:0,0,.1,.1,check.bmp,flag\n"
                              "check:.9,.9,.1,.1,check.bmp,other\n";
@@ -119,7 +119,7 @@ TEST_F(MenuScreen, LitButtonAndFocusFrameShow) {
     WriteBmpFile("focus.bmp", Image(8, 8, kBlue));
     // Two buttons from screen x -0.8 to 0.8: upper from y 0.8 to 0.1, lower
     // from -0.1 to -0.8.
-    auto menu = LoadMenu("cap\n2,2,c\nbraun.bmp\nletter.bmp\n"
+    auto menu = LoadMenu("cap,,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n"
                          "button:.1,.1,.8,.35,red.bmp,,one\n"
                          "button:.1,.55,.8,.35,red.bmp,,two\n");
     Image plain = Show(*menu);

@@ -52,6 +52,7 @@ GameDriver::~GameDriver() {
   fs::copy_file(fs::path(folder_) / "test.txt", fs::path(artefacts_) / (prefix_ + "-test.txt"),
                 fs::copy_options::overwrite_existing, ignored);
   if (ownFolder_) fs::remove_all(folder_, ignored);
+  if (!configFolder_.empty()) fs::remove_all(configFolder_, ignored);
 }
 
 bool GameDriver::ToolsPresent() {
@@ -64,6 +65,13 @@ void GameDriver::AddArguments(const std::vector<std::string>& arguments) {
 
 bool GameDriver::Start() {
   std::string error;
+  // Every game a test starts begins from the defaults, and what it sets is
+  // kept away from the player's own settings.
+  if (configFolder_.empty()) {
+    std::string base = (fs::temp_directory_path() / "zv-config-XXXXXX").string();
+    configFolder_ = mkdtemp(base.data());
+  }
+  setenv("XDG_CONFIG_HOME", configFolder_.c_str(), 1);
   const std::vector<std::string> arguments(launch_.command.begin() + 1, launch_.command.end());
   game_ = zv::Process::Start(launch_.command[0], arguments, launch_.startFolder, &error);
   if (!game_.Started()) return false;
@@ -145,7 +153,8 @@ bool GameDriver::PointerTo(float tx, float ty) {
   if (!shown) return false;
   for (int attempt = 0; attempt < 12; ++attempt) {
     float x = 0, y = 0;
-    Sleep(0.25);
+    // The game logs a moved pointer at most twice a second.
+    Sleep(0.6);
     if (!LastPointer(x, y)) continue;
     if (std::fabs(x - tx) < 0.006f && std::fabs(y - ty) < 0.006f) return true;
     int dx = static_cast<int>(std::lround((tx - x) / unitsAcross));

@@ -85,6 +85,7 @@ class GameDriver {
   std::string folder_;
   Launch launch_;
   bool ownFolder_ = true;
+  std::string configFolder_;  // the game's settings folder, the driver's own
   std::string artefacts_;
   std::string prefix_;
   zv::Process game_;

@@ -1,0 +1,70 @@
+// Settings kept from one run to the next: what a player sets through the
+// menus comes back at the next start; a settings file with bad lines costs
+// those lines only, never the start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "input/mouse.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class KeptSettings : public ShellFolderTest {
+ protected:
+  // The game of the next start, with its own log.
+  std::unique_ptr<Form1> NextStart(const std::string& log) {
+    auto next = std::make_unique<Form1>(platform, [this](zv::LogFile&) {
+      return std::make_unique<FakeLink>(calls);
+    });
+    next->LogBook().Open(log);
+    return next;
+  }
+  const std::string settings = "config/zorvane/settings.txt";
+};
+
+TEST_F(KeptSettings, WhatIsSetComesBackAtTheNextStart) {
+  Form1& f = MakeForm();
+  const std::pair<const char*, float> set[] = {
+      {"gamespeed", 0.0f},         {"MouseSensitivity", 1.0f},   {"whitesqr", 2},
+      {"borderindex", 3},          {"usemouseforcamera", 0},     {"showsymbols", -1},
+      {"rules", -1},               {"armycombinations", 1},      {"soundvolume", 0.3f},
+      {"AdvancedWhiteEngineOptions_SearchDepth", 0.75f}};
+  for (const auto& [key, value] : set) f.SetSetting(key, value);
+  ASSERT_TRUE(std::filesystem::exists(settings));
+
+  const std::string written = ReadFile(settings);
+  calls.clear();
+  std::unique_ptr<Form1> next = NextStart("test2.txt");
+  next->ResetOptions();
+  next->RestoreSettings();
+  for (const auto& [key, value] : set) {
+    if (std::string(key).rfind("Advanced", 0) == 0) continue;  // the fake engine answers 0.25
+    EXPECT_NEAR(next->GetSetting(key), value, 1e-6) << key;
+  }
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Options let SearchDepth=0.750000"), calls.end());
+  EXPECT_EQ(next->ArmyCombinationApplied, 1) << "the kept armies are on the board";
+  EXPECT_EQ(ReadFile(settings), written) << "setting what was kept does not write it again";
+}
+
+TEST_F(KeptSettings, BadLinesAreLoggedAndSkipped) {
+  MakeForm();
+  std::filesystem::create_directories("config/zorvane");
+  WriteFile(settings, "whitesqr=1\ngarbage\nblacksqr=99\ngamespeed=1e999\nborderindex=2\n");
+  std::unique_ptr<Form1> next = NextStart("test2.txt");
+  next->RestoreSettings();
+  EXPECT_EQ(next->GetSetting("whitesqr"), 1);
+  EXPECT_EQ(next->GetSetting("borderindex"), 2);
+  EXPECT_EQ(next->GetSetting("blacksqr"), 0) << "no such choice: refused";
+  next.reset();
+  const std::string log = ReadFile("test2.txt");
+  const std::string path = std::filesystem::absolute(settings).string();
+  for (const std::string& line :
+       {"Settings: " + path + ", line 2: \"garbage\" has no \"=\"; skipped",
+        "Settings: " + path + ", line 4: the value \"1e999\" is no finite number; skipped",
+        std::string("SetSetting blacksqr: blackfields.txt has no choice 99")})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
+}  // namespace

@@ -8,6 +8,10 @@ SANITIZE_BUILD ?= build-sanitize
 GENERATOR ?= Ninja
 PREFIX ?= /usr/local
 SUPPRESSIONS = $(CURDIR)/cmake/sanitizers
+# The sanitizer build leaves out the tests that need a display and the long
+# runs (label slow: the 100 000-input fuzz runs, the deepest perft counts),
+# which `make test` runs in the plain build.
+SANITIZE_SKIP ?= xvfb|slow
 
 .PHONY: deps configure build run test install sanitize clean
 
@@ -39,7 +43,7 @@ sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
 	  LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/ubsan.supp:print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j2 -LE xvfb $(CTEST_ARGS)
+	  ctest --output-on-failure -j2 -LE '$(SANITIZE_SKIP)' $(CTEST_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -53,7 +53,14 @@ class MenuFuzz : public fuzz::FuzzFolder {
         // Kept loaded, so their pictures stay shared instead of being read
         // again for every input.
         keepers_.push_back(std::make_unique<Menu>(host_));
-        keepers_.back()->LoadFromFile(name);
+        Menu& keeper = *keepers_.back();
+        keeper.LoadFromFile(name);
+        // Focused and lit once, so that the focus frame and the lit buttons
+        // are among the pictures kept as well.
+        for (int i = 0; i <= keeper.WidgetCount(); ++i) {
+          keeper.MoveFocus(1);
+          keeper.Draw({0, 0, 0}, {0, 0, 1}, {0, 1, 0}, true);
+        }
       } else if (entry.path().extension() == ".txt") {
         lists_.push_back(name);
       }

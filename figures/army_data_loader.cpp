@@ -59,6 +59,7 @@
 // keyframe or in a step's "$" command, a keyframe of more than 1000 numbers,
 // a line of more than 16 KiB) stops the load with an error naming the file
 // and the line.
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -83,6 +84,7 @@ std::string Without(const std::string& text, const std::string& drop) {
 // values can be squared and normalised in float; the longest keyframe holds
 // 72 values and the longest line under 500 characters.
 constexpr double kMostValue = 1e6;
+constexpr double kMostCode = 1e9;  // within an int, for the codes of $F and $S
 constexpr size_t kMostPoseValues = 1000;
 constexpr size_t kMostLine = 16 * 1024;
 
@@ -110,8 +112,13 @@ void CheckStepCommands(const std::string& content) {
     start = end + 1;
     if (item.size() < 3 || item[0] != '$') continue;
     const double value = NumberAtStart(item.substr(2));
-    if (!(std::fabs(value) <= kMostValue))
-      throw ArmyDataError("the command \"" + ShownText(item) + "\" has a number " + ValueRange());
+    // $F (worn items) and $S (a sound) are whole numbers the figures take as
+    // codes; the rest move and turn the figure.
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(item[1])));
+    const double most = letter == 'F' || letter == 'S' ? kMostCode : kMostValue;
+    if (!(std::fabs(value) <= most))
+      throw ArmyDataError("the command \"" + ShownText(item) + "\" has a number out of range (finite, at most " +
+                          NumText(most) + " either way)");
   }
 }
 

@@ -36,9 +36,10 @@ int Form1::Load() {
 void Form1::StartUp() {
   if (!log_.Open("test.txt")) std::cerr << "zorvane: " << log_.Error() << "\n";
   Log("Start");
-  CheckChoiceLists();
   for (const char* file : kExchangeFiles) zv::DeleteFile(file);
   platform_.InitGraphics();
+  // Before anything is chosen from them (a missing display is said first).
+  CheckChoiceLists();
   platform_.InitInput();
   platform_.InitSound();
   LoadTextures();

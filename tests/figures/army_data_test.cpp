@@ -149,6 +149,7 @@ TEST_F(ArmyDataTest, UnreadableLinesNameFileAndLine) {
       {"$P[start]#1=$V1e308,x", "\"$V1e308\" has a number out of range"},
       {"$P[rotate1](1)#1=$A-2e6,x", "\"$A-2e6\" has a number out of range"},
       {"$P[start]#1=x,$R1e7", "\"$R1e7\" has a number out of range"},
+      {"$P[start]#1=$F1e10,x", "\"$F1e10\" has a number out of range (finite, at most 1000000000"},
       {thousandAndOne, "more than 1000 numbers"},
       {"seq," + std::string(17000, '1'), "the line has 17004 characters, more than 16384"},
       {"no comma here", "keyframe line"},

@@ -7,6 +7,9 @@
 // program), and the menu loader's GetSetting.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,7 +62,17 @@ class EveryMenuWidget : public ::testing::Test {
     form_->LogBook().Open("test.txt");
     Beat();
     form_->ExecuteCommand("OpenEngines");
-    form_->WaitForEngines(10);  // started, options menus written
+    form_->WaitForEngines(10);  // started
+    // Each program writes its options menu once it runs, which on a busy
+    // machine may come a while after it answered the game.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((!fs::exists("menu_AdvancedWhiteEngineOptions.txw") ||
+            !fs::exists("menu_AdvancedBlackEngineOptions.txw")) &&
+           std::chrono::steady_clock::now() < deadline) {
+      Beat();
+      form_->WaitForEngines(0.02);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     form_->ExecuteCommand("ChkArmyChange");
   }
 

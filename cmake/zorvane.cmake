@@ -24,9 +24,11 @@ endfunction()
 # A GoogleTest program (default: every .cpp of the calling folder) whose tests
 # CTest discovers one by one. XVFB runs the program under xvfb-run, for tests
 # that need a window. Tests run in the build's game folder.
-# The player's settings never reach a test: a game a test starts finds no
-# settings file (tests that change settings keep them in folders of their own).
+# The player's settings and games never reach a test: a game a test starts
+# finds no settings file (tests that change settings keep them in folders of
+# their own) and keeps the games it plays in the build folder's test-data.
 set(ZV_TEST_CONFIG_HOME ${CMAKE_BINARY_DIR}/test-config)
+set(ZV_TEST_DATA_HOME ${CMAKE_BINARY_DIR}/test-data)
 
 function(zv_test name)
   cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
@@ -48,11 +50,11 @@ function(zv_test name)
       COMMAND xvfb-run -a -s "-screen 0 1280x720x24" $<TARGET_FILE:${name}>
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "xvfb;${ARG_LABELS}"
-      ENVIRONMENT "XDG_CONFIG_HOME=${ZV_TEST_CONFIG_HOME}")
+      ENVIRONMENT "XDG_CONFIG_HOME=${ZV_TEST_CONFIG_HOME};XDG_DATA_HOME=${ZV_TEST_DATA_HOME}")
   else()
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "XDG_CONFIG_HOME=${ZV_TEST_CONFIG_HOME}"
+      PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "XDG_CONFIG_HOME=${ZV_TEST_CONFIG_HOME}\\;XDG_DATA_HOME=${ZV_TEST_DATA_HOME}"
         LABELS "${ARG_LABELS}"
       DISCOVERY_TIMEOUT 60)
   endif()

@@ -51,6 +51,13 @@ Menu::Menu(MenuHost& host) : host_(host), geometry_(std::make_unique<DrawFieldCo
 
 Menu::~Menu() = default;
 
+void Menu::RemoveButtons(const std::string& command) {
+    std::erase_if(widgets_, [&](const MenuWidget& w) { return w.kind == "button" && w.target == command; });
+    frames_.clear();
+    focus_ = -1;
+    hovered_ = -1;
+}
+
 void Menu::SetToCenter() {
     Bottom = -Height / 2;
     LeftBorder = -Width / 2;

@@ -20,9 +20,11 @@ void Form1::UpdateStatus() {
   }
   status_.SetLines(std::move(lines));
   UpdateReplayStatus();
+  UpdateMoveList();
 }
 
 void Form1::DrawStatus() {
   status_.Draw(View);
   replayStatus_.Draw(View);
+  if (ShowMoveList) moveList_.Draw(View);
 }

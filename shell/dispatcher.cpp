@@ -31,7 +31,9 @@ void Form1::SetMenu(const std::string& name) {
   ++menusMade_;
   if (Mode != 2) viewBeforeMenu_ = View;
   menuName_ = name;
+  if (zv::LowerText(name) == "loadgame") ListSavedGames();
   Menu->LoadFromFile("menu_" + zv::LowerText(name) + ".txw");
+  if (!CanContinue()) Menu->RemoveButtons("ContinueGame");
   Mode = 2;
 }
 
@@ -94,5 +96,11 @@ void Form1::RunCommand(const std::string& command) {
   } else if (verb == "ResetView") {
     View.ResetView();
     viewCommandRan_ = true;
+  } else if (verb == "UndoMove") {
+    UndoMove();
+  } else if (verb == "RedoMove") {
+    RedoMove();
+  } else {
+    GameFileCommand(verb);
   }
 }

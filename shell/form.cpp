@@ -2,9 +2,12 @@
 
 #include "input/mouse.h"
 #include "menu/menu.h"
+#include "platform/user_folders.h"
 
 Form1::Form1(ShellPlatform& platform, EngineLinkFactory makeLink)
-    : Board(std::make_unique<GameBoard>()), platform_(platform) {
+    : Files(zv::UserFolder("XDG_DATA_HOME", ".local/share")),
+      Board(std::make_unique<GameBoard>()),
+      platform_(platform) {
   Spieler1.Engine = makeLink(log_);
   Spieler2.Engine = makeLink(log_);
   Spieler2.Computer = true;

@@ -32,6 +32,7 @@
 #include "shell/engine_link.h"
 #include "shell/game_choice.h"
 #include "shell/game_board.h"
+#include "shell/game_files.h"
 #include "shell/game_session.h"
 #include "shell/heartbeat.h"
 #include "shell/piece_symbols.h"
@@ -39,6 +40,7 @@
 #include "shell/screen_state.h"
 #include "shell/replay_driver.h"
 #include "shell/key_queue.h"
+#include "shell/move_list_panel.h"
 #include "shell/shell_platform.h"
 #include "shell/sound_volume.h"
 #include "shell/text_panel.h"
@@ -134,6 +136,17 @@ class Form1 {
   void WaitForEngines(double seconds);
   // The name of engine `index` as the engine lists show it.
   std::string EngineName(int index);
+  // The game's history: Undo takes back the last move (a running search is
+  // stopped first), Redo plays the move taken back last with its scene.
+  // Both keep the game in the player's data folder.
+  void UndoMove();
+  void RedoMove();
+  // Writes the game in progress as the data folder's "current.pgn" (after
+  // every move, so that the next start can continue it).
+  void KeepGame();
+  // Whether the main menu offers "Continue": the last run left an
+  // unfinished game and no other game has been played since.
+  bool CanContinue() const { return continuable_.has_value(); }
   // Enter on the board: select a piece of the side to move, or play the
   // selected piece's move to the cursor.
   void EnterOnBoard();
@@ -167,6 +180,8 @@ class Form1 {
 
   // The game in progress, the figures that play it out, and move entry.
   GameSession Game;
+  // The player's game files: the game in progress and the saved games.
+  GameFiles Files;
   BoardFigures Figures;
   BoardCursor Cursor;
   Camera View;
@@ -261,6 +276,19 @@ class Form1 {
   void EngineMoveArrived();
   void MouseMoveEntry();
   int EndAfterError(const std::string& what);
+  // Keys of the game's history and the move list (Backspace, Ctrl+Z, U,
+  // Shift+Backspace, Ctrl+Y, L); true when the key was one of them.
+  bool HistoryKey(int key, int16_t shift);
+  // Commands of the game's files: "ContinueGame", "SaveGame",
+  // "LoadSavedGame"; true when the verb was one of them.
+  bool GameFileCommand(const std::string& verb);
+  // The saved games, newest first, as the list of the "LoadGame" menu
+  // (written as its list file just before the menu opens).
+  void ListSavedGames();
+  // The board shows the game's position at once, every figure at rest.
+  void PlaceFigures();
+  // The move list's lines for the game as it stands (drawn with the status).
+  void UpdateMoveList();
 
   ShellPlatform& platform_;
   MenuBridge menuHost_{*this};
@@ -313,4 +341,11 @@ class Form1 {
   int16_t hover_ = 0;                       // the pointer's style: 1 over a button
   int16_t lastInputMode_ = -1;  // the mode of the previous pass's pointer work
   int menusMade_ = 0, menuLogged_ = 0;  // a new menu logs the pointer once
+  MoveListPanel moveList_{menuHost_};
+  // The unfinished game of the last run, while "Continue" is offered.
+  std::optional<zv::GameRecord> continuable_;
+  bool keepGames_ = false;  // the start-up is over: games are kept from now on
+  std::vector<SavedGameEntry> savedGames_;  // the list of the Load game menu
+  int16_t savedGameIndex_ = 0;
+  std::string gameFileMessage_;  // the last save or load error, for "${gamefile}"
 };

@@ -14,8 +14,8 @@ void Form1::ResetGame() {
   promotion_.reset();
   computerPaused_ = false;
   Game.NewGame(Rules == 1 ? zv::RuleSet::Standard : zv::RuleSet::Own);
-  Figures.Reset();
-  Cursor.HasSelection = false;
+  PlaceFigures();
+  KeepGame();
 }
 
 void Form1::SetNewArmy() {
@@ -71,6 +71,7 @@ void Form1::CheckGameEnd() {
 
 std::optional<std::string> Form1::MenuText(const std::string& name) const {
   if (name == "replayerror") return replayError_;
+  if (name == "gamefile") return gameFileMessage_;
   if (name != "result") return std::nullopt;
   const std::optional<GameResult> result = Game.Result();
   return result ? ResultText(*result) : std::string("The game goes on");

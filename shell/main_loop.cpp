@@ -115,6 +115,7 @@ void Form1::ModeWork(int16_t m) {
       return;
     }
     View.Travel(GameSpeed);
+    if (HistoryKey(key, shift)) return;
     if (Mode != 0)
       BoardCursorKey(key, shift);
     else

@@ -60,6 +60,7 @@ void Form1::PlayMove(int16_t fx, int16_t fy, int16_t tx, int16_t ty, int16_t pro
   Log("Move " + SquareName(fx, fy) + SquareName(tx, ty));
   computerPaused_ = false;
   Figures.StartMove(before, Game.Moves().back());
+  KeepGame();
 }
 
 void Form1::RefuseMove() {
@@ -89,6 +90,7 @@ void Form1::EngineThinkingWork() {
   }
   int16_t shift = 0;
   int key = KeyCodeOf(Keys.Inkey(shift));
+  if (HistoryKey(key, shift)) return;
   if (key == kKeyEscape) {
     link.AbordMoveSearch();
     Mode = 0;

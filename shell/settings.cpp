@@ -46,6 +46,7 @@ double Form1::GetSetting(const std::string& key) {
   if (n == "showmovelist") return Flag(ShowMoveList);
   if (n == "showsymbols") return Flag(ShowSymbols);
   if (n == "watchgame") return chosenGame_;
+  if (n == "savedgame") return savedGameIndex_;
   return 0;
 }
 
@@ -108,6 +109,8 @@ void Form1::SetSetting(const std::string& key, float v) {
     ShowSymbols = v != 0;
   } else if (n == "watchgame") {
     chosenGame_ = WholeSetting(v);
+  } else if (n == "savedgame") {
+    savedGameIndex_ = WholeSetting(v);
   }
   if (restoringSettings_) return;
   if (const std::string trouble = keptSettings_.Set(key, v); !trouble.empty())

@@ -45,6 +45,8 @@ void Form1::StartUp() {
   LoadTextures();
   SetFog(8, 32, 13158600, 0.004f);
   NewSession(false);
+  continuable_ = Files.ContinuableGame();
+  keepGames_ = true;
   ExecuteCommand("SetMenu_Introduction");
   Mode = 2;
   // Leaving the introduction by any way leads to White's view of the board.

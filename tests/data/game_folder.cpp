@@ -25,7 +25,8 @@ std::vector<std::string> ShippedMenus() {
   return {"menu_introduction.txw", "menu_main.txw",  "menu_options.txw",
           "menu_engineoptions.txw", "menu_quickhelp.txw", "menu_exit.txw",
           "menu_matt.txw",          "menu_patt.txw",  "menu_info.txw",
-          "menu_promotion.txw",     "menu_replayerror.txw"};
+          "menu_promotion.txw",     "menu_replayerror.txw",
+          "menu_gamesaved.txw",     "menu_loaderror.txw"};
 }
 
 const std::set<std::string>& CommandVerbs() {
@@ -35,7 +36,9 @@ const std::set<std::string>& CommandVerbs() {
       "ChkArmyChange",   "CloseEngines",    "OpenEngines",   "WriteAdvancedWhiteEngineOptions",
       "LoadAdvancedWhiteEngineOptions",     "WriteAdvancedBlackEngineOptions",
       "LoadAdvancedBlackEngineOptions",     "ResetGame",     "SetViewWhite",
-      "SetViewBlack",    "ResetView",       "WatchChosenGame", "Promote"};
+      "SetViewBlack",    "ResetView",       "WatchChosenGame", "Promote",
+      "SetViewCurrentSide", "UndoMove",     "RedoMove",      "ContinueGame",
+      "SaveGame",        "LoadSavedGame"};
   return verbs;
 }
 

@@ -23,7 +23,7 @@ std::vector<MoveListLine> MoveListLines(const zv::GameRecord& game, int rows);
 class MoveListPanel {
  public:
   static constexpr int kRows = 18;
-  static constexpr int kColumns = 17;
+  static constexpr int kColumns = 19;  // "12. exd8=Q+ exd1=Q+"
 
   explicit MoveListPanel(MenuHost& host);
   // Draws the moves of `game`; `mark` backs the line of the last move.

@@ -428,3 +428,82 @@ TEST_F(GameFlow, AFailedEngineIsShownAndItsSideGoesToTheHuman) {
 }
 
 }  // namespace
+
+// The game's history by keys and commands: Backspace (also U and Ctrl+Z)
+// takes back at once, Shift+Backspace (also Ctrl+Y) plays again with its
+// scene, L shows and hides the move list; every change is kept in the data
+// folder, and the next start offers it as "Continue".
+class GameHistory : public ShellFolderTest {
+ protected:
+  Form1& Started() {
+    Form1& f = MakeForm();
+    f.StartUp();
+    f.ExecuteCommand("GameMode");
+    f.Mode = 1;
+    FakeArmies();
+    return f;
+  }
+  std::string Kept() { return ReadFile(std::string(getenv("XDG_DATA_HOME")) + "/zorvane/current.pgn"); }
+};
+
+TEST_F(GameHistory, KeysTakeBackAndPlayAgainAndTheGameIsKept) {
+  Form1& f = Started();
+  Play(4, 1, 4, 3);  // e4
+  Play(4, 6, 4, 4);  // e5
+  EXPECT_NE(Kept().find("1. e4 e5"), std::string::npos) << Kept();
+  struct Step {
+    int key, shift;
+    int plies;
+  };
+  const Step steps[] = {{8, 0, 1}, {85, 0, 0}, {85, 0, 0}, {8, 1, 1}, {89, 2, 2}, {90, 2, 1}, {8, 1, 2}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE("key " + std::to_string(s.key) + " shift " + std::to_string(s.shift));
+    platform.QueueKey(s.key, s.shift);
+    Passes(2);
+    for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) Passes(1);
+    EXPECT_EQ(f.Game.Ply(), s.plies);
+    EXPECT_FALSE(f.Game.SceneOpen());
+    EXPECT_EQ(f.Game.Shown()[4][3], s.plies >= 1 ? 1 : 0);
+    EXPECT_EQ(f.Game.Shown()[4][4], s.plies >= 2 ? -1 : 0);
+  }
+  Play(6, 0, 5, 2);  // Nf3
+  EXPECT_NE(Kept().find("1. e4 e5 2. Nf3"), std::string::npos) << Kept();
+  const bool shown = f.ShowMoveList;
+  platform.QueueKey(76);  // L
+  Passes(2);
+  EXPECT_NE(f.ShowMoveList, shown);
+
+  // The next start: "Continue" is offered and shows the same game.
+  form.reset();
+  Form1& again = Started();
+  ASSERT_TRUE(again.CanContinue());
+  EXPECT_EQ(again.Game.Ply(), 0);
+  again.ExecuteCommand("ContinueGame GameMode");
+  EXPECT_EQ(again.Game.Ply(), 3);
+  EXPECT_EQ(again.Game.Moves().back().san, "Nf3");
+  EXPECT_EQ(again.Game.Shown()[5][2], 2);
+  EXPECT_FALSE(again.CanContinue());
+}
+
+TEST_F(GameHistory, UndoStopsASearchFirstAndContinueIsOfferedOnlyForAGame) {
+  Form1& f = Started();
+  EXPECT_FALSE(f.CanContinue());
+  f.ExecuteCommand("SetMenu_Main");
+  for (const MenuWidget& w : f.CurrentMenu().Widgets()) EXPECT_NE(w.target, "ContinueGame");
+  f.ExecuteCommand("GameMode");
+  Play(4, 1, 4, 3);  // e4
+  f.Mode = 0;
+  platform.QueueKey(9);  // Tab: Black's engine thinks
+  Passes(2);
+  ASSERT_EQ(f.Mode, 3);
+  calls.clear();
+  platform.QueueKey(8);  // Backspace
+  Passes(2);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "AbordMoveSearch");
+  EXPECT_EQ(f.Mode, 0);
+  EXPECT_EQ(f.Game.Ply(), 0);
+  f.ExecuteCommand("RedoMove");
+  for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
+  EXPECT_EQ(f.Game.Shown()[4][3], 1);
+}

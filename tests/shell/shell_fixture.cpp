@@ -45,8 +45,10 @@ void ShellFolderTest::SetUp() {
   std::string base = (std::filesystem::temp_directory_path() / "zv-shell-XXXXXX").string();
   folder_ = mkdtemp(base.data());
   std::filesystem::current_path(folder_);
-  // The settings the tests change are kept in the test's own folder.
+  // The settings the tests change and the games they play are kept in the
+  // test's own folder.
   setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
   WriteBmp("letter.bmp", 64, 24);
   WriteWav("click.wav");
   for (const char* t : {"gruen.bmp", "braun.bmp", "grau.bmp", "stdschwarz.bmp", "gelb.bmp",

@@ -27,8 +27,6 @@ class BoardMarks {
   DrawFieldCollection EntryMarks(GameSession& game, const BoardCursor& cursor);
   // The picture of a king in check (empty when it cannot be loaded).
   TextureRef CheckPicture() { return Picture("mark_check.bmp"); }
-  // The picture of the last move's squares (empty when it cannot be loaded).
-  TextureRef MovePicture() { return Picture("mark_move.bmp"); }
 
  private:
   TextureRef Picture(const char* file);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "menu/menu.h"
+#include "render/texture_table.h"
 #include "platform/window.h"
 #include "shell/form.h"
 #include "shell/key_codes.h"
@@ -90,7 +91,7 @@ void Form1::KeepGame() {
 }
 
 void Form1::DrawMoveList() {
-  if (ShowMoveList) moveList_.Draw(Game.Record(), View, marks_.MovePicture());
+  if (ShowMoveList) moveList_.Draw(Game.Record(), View, TextureByFileName("gruen.bmp"));
 }
 
 void Form1::ListSavedGames() {

@@ -37,6 +37,8 @@ GameDriver::GameDriver(const std::string& artefacts, const std::string& prefix)
   fs::copy(ZV_GAME_DIR, folder_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   for (const char* stale : {"test.txt", "test1.txt", "test-1.txt"}) fs::remove(fs::path(folder_) / stale);
   fs::create_directories(artefacts_);
+  // The game keeps its games in the copy's own data folder.
+  setenv("XDG_DATA_HOME", (folder_ + "/data").c_str(), 1);
   launch_ = {{folder_ + "/zorvane", "--windowed", "1280x720"}, folder_, folder_, folder_ + "/engines"};
 }
 
@@ -83,6 +85,14 @@ bool GameDriver::Start() {
     Sleep(0.1);
   }
   return false;
+}
+
+bool GameDriver::StartAgain(const std::string& name) {
+  std::error_code ignored;
+  fs::rename(fs::path(folder_) / "test.txt", fs::path(artefacts_) / (prefix_ + "-" + name + "-test.txt"), ignored);
+  if (ignored) fs::remove(fs::path(folder_) / "test.txt", ignored);
+  mark_ = 0;
+  return Start();
 }
 
 std::vector<std::string> GameDriver::Log() const {

@@ -34,6 +34,9 @@ class GameDriver {
   bool Start();
   // Options added to the game's command line for the next Start.
   void AddArguments(const std::vector<std::string>& arguments);
+  // Starts the game again after it ended; the log of the run before is kept
+  // beside the screenshots as `prefix`-`name`-test.txt.
+  bool StartAgain(const std::string& name);
   const std::string& Folder() const { return folder_; }
 
   // The log's lines without their time stamps.

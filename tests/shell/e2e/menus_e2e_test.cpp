@@ -43,7 +43,7 @@ TEST(GameMenus, IntroductionMenusOptionsHelpEngineOptionsAndExit) {
 
   // Options: the game speed slider near its right end and the lower arrow of
   // White's engine list.
-  Point options = FullScreen(.3f, .36f, .4f, .07f);
+  Point options = FullScreen(.52f, .30f, .4f, .075f);
   ASSERT_TRUE(game.ClickAt(options.x, options.y));
   game.Screenshot("options");
   int from = game.LogSize();
@@ -63,7 +63,7 @@ TEST(GameMenus, IntroductionMenusOptionsHelpEngineOptionsAndExit) {
   ASSERT_TRUE(game.ClickAt(back.x, back.y));
 
   // Quick help, then back to the main menu from there.
-  Point help = FullScreen(.3f, .60f, .4f, .07f);
+  Point help = FullScreen(.52f, .48f, .4f, .075f);
   ASSERT_TRUE(game.ClickAt(help.x, help.y));
   game.Screenshot("quick-help");
   Point helpToMain = FullScreen(.55f, .89f, .35f, .075f);
@@ -71,7 +71,7 @@ TEST(GameMenus, IntroductionMenusOptionsHelpEngineOptionsAndExit) {
 
   // Engine options for White: the engine's own menu with its slider; OK
   // sends the new depth to the engine.
-  Point engineOptions = FullScreen(.3f, .52f, .4f, .07f);
+  Point engineOptions = FullScreen(.52f, .39f, .4f, .075f);
   ASSERT_TRUE(game.ClickAt(engineOptions.x, engineOptions.y));
   game.Screenshot("engine-options");
   from = game.LogSize();
@@ -123,8 +123,10 @@ TEST(GameMenus, KeysAloneOpenOptionsChangeAListAndGoBack) {
   game.Key("Return");
   ASSERT_TRUE(game.WaitForMenu(from)) << "no main menu";
 
-  // Main menu: New game, Back to the game, Options.
-  game.Key("Down Down Tab", 1.5);
+  // Main menu: the left column (New game, Back to the game, Undo move, Redo
+  // move, Save game, Load game; no Continue without a game of an earlier
+  // run), then the right one (View of the side to move, Options).
+  game.Key("Down Down Tab Down Down Down Down Tab", 1.5);
   game.Screenshot("main-menu-focus");
   from = game.LogSize();
   game.Key("Return");

@@ -29,7 +29,7 @@ std::vector<MoveListLine> MoveListLines(const zv::GameRecord& game, int rows) {
 // At the right edge, below the top; the panel's top stays where it is and it
 // grows downwards with the lines.
 MoveListPanel::MoveListPanel(MenuHost& host)
-    : panel_(host, 0.58f, -0.86f, 0.40f, 1.72f, kRows, kColumns) {}
+    : panel_(host, 0.68f, -0.86f, 0.30f, 1.72f, kRows, kColumns) {}
 
 void MoveListPanel::Draw(const zv::GameRecord& game, const Camera& view, const TextureRef& mark) {
   std::vector<TextPanel::Line> lines;

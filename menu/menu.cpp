@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <sstream>
 
 #include "menu/menu_font.h"
 #include "menu/texture_cache.h"
@@ -52,7 +53,13 @@ Menu::Menu(MenuHost& host) : host_(host), geometry_(std::make_unique<DrawFieldCo
 Menu::~Menu() = default;
 
 void Menu::RemoveButtons(const std::string& command) {
-    std::erase_if(widgets_, [&](const MenuWidget& w) { return w.kind == "button" && w.target == command; });
+    std::erase_if(widgets_, [&](const MenuWidget& w) {
+        if (w.kind != "button") return false;
+        std::istringstream words(w.target);
+        for (std::string word; words >> word;)
+            if (word == command) return true;
+        return false;
+    });
     frames_.clear();
     focus_ = -1;
     hovered_ = -1;

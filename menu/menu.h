@@ -106,8 +106,8 @@ public:
     const std::vector<MenuWidget>& Widgets() const { return widgets_; }
     // Adds a widget after the others (panels the game builds in code).
     void AddWidget(MenuWidget widget) { widgets_.push_back(std::move(widget)); }
-    // Drops the buttons that run `command` (a choice the game cannot offer
-    // now, such as continuing a game when there is none).
+    // Drops the buttons whose command line runs `command` (a choice the game
+    // cannot offer now, such as continuing a game when there is none).
     void RemoveButtons(const std::string& command);
     int WidgetCount() const { return static_cast<int>(widgets_.size()); }
 

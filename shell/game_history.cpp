@@ -84,7 +84,7 @@ void Form1::RedoMove() {
 }
 
 void Form1::KeepGame() {
-  if (!keepGames_) return;
+  if (!keepGames_ || Files.Folder().empty()) return;
   continuable_.reset();  // the game in progress is the one to continue now
   const std::string error = Files.KeepCurrent(Game.Record());
   if (!error.empty()) Log("!Fehler: " + error);

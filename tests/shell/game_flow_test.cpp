@@ -486,10 +486,15 @@ TEST_F(GameHistory, KeysTakeBackAndPlayAgainAndTheGameIsKept) {
 }
 
 TEST_F(GameHistory, UndoStopsASearchFirstAndContinueIsOfferedOnlyForAGame) {
+  WriteFile("menu_main.txw",
+            "main,GameMode,GameMode\r\n2,2,c\r\nbraun.bmp\r\nletter.bmp\r\n"
+            "button:.3,.2,.4,.2,button.bmp,Continue,ContinueGame GameMode\r\n"
+            "button:.3,.5,.4,.2,button.bmp,Back,GameMode\r\nend\r\n");
   Form1& f = Started();
   EXPECT_FALSE(f.CanContinue());
   f.ExecuteCommand("SetMenu_Main");
-  for (const MenuWidget& w : f.CurrentMenu().Widgets()) EXPECT_NE(w.target, "ContinueGame");
+  ASSERT_EQ(f.CurrentMenu().WidgetCount(), 1) << "no Continue without a game to continue";
+  EXPECT_EQ(f.CurrentMenu().Widgets()[0].target, "GameMode");
   f.ExecuteCommand("GameMode");
   Play(4, 1, 4, 3);  // e4
   f.Mode = 0;

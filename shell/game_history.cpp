@@ -90,8 +90,8 @@ void Form1::KeepGame() {
   if (!error.empty()) Log("!Fehler: " + error);
 }
 
-void Form1::DrawMoveList() {
-  if (ShowMoveList) moveList_.Draw(Game.Record(), View, TextureByFileName("gruen.bmp"));
+void Form1::UpdateMoveList() {
+  if (ShowMoveList) moveList_.Update(Game.Record(), TextureByFileName("gruen.bmp"));
 }
 
 void Form1::ListSavedGames() {

@@ -31,10 +31,9 @@ std::vector<MoveListLine> MoveListLines(const zv::GameRecord& game, int rows) {
 MoveListPanel::MoveListPanel(MenuHost& host)
     : panel_(host, 0.68f, -0.86f, 0.30f, 1.72f, kRows, kColumns) {}
 
-void MoveListPanel::Draw(const zv::GameRecord& game, const Camera& view, const TextureRef& mark) {
+void MoveListPanel::Update(const zv::GameRecord& game, const TextureRef& mark) {
   std::vector<TextPanel::Line> lines;
   for (const MoveListLine& line : MoveListLines(game, kRows))
     lines.push_back({line.Text, line.Last ? mark : TextureRef()});
   panel_.SetLines(std::move(lines));
-  panel_.Draw(view);
 }

@@ -26,8 +26,10 @@ class MoveListPanel {
   static constexpr int kColumns = 19;  // "12. exd8=Q+ exd1=Q+"
 
   explicit MoveListPanel(MenuHost& host);
-  // Draws the moves of `game`; `mark` backs the line of the last move.
-  void Draw(const zv::GameRecord& game, const Camera& view, const TextureRef& mark);
+  // Takes the lines of `game`'s moves; `mark` backs the line of the last
+  // move. Draw shows them for the camera's view.
+  void Update(const zv::GameRecord& game, const TextureRef& mark);
+  void Draw(const Camera& view) { panel_.Draw(view); }
   const TextPanel& Panel() const { return panel_; }
 
  private:

@@ -81,7 +81,7 @@ std::optional<zv::GameRecord> GameFiles::ContinuableGame() const {
   if (folder_.empty()) return std::nullopt;
   std::error_code error;
   if (!fs::is_regular_file(CurrentPath(), error)) return std::nullopt;
-  LoadedGame loaded = Load(CurrentPath());
+  GameFileRead loaded = Load(CurrentPath());
   if (!loaded.Game || loaded.Game->Plies() == 0 || loaded.Game->IsOver()) return std::nullopt;
   return loaded.Game;
 }
@@ -117,7 +117,7 @@ std::vector<SavedGameEntry> GameFiles::SavedGames() const {
     std::string title = stem;
     if (stem.size() >= 16 && stem[10] == '_')
       title = stem.substr(0, 10) + " " + stem.substr(11, 2) + ":" + stem.substr(14, 2);
-    const LoadedGame loaded = Load(file.string());
+    const GameFileRead loaded = Load(file.string());
     if (!loaded.Game) {
       title += "  (cannot be read)";
     } else {
@@ -133,8 +133,8 @@ std::vector<SavedGameEntry> GameFiles::SavedGames() const {
   return games;
 }
 
-LoadedGame GameFiles::Load(const std::string& path) {
-  LoadedGame loaded;
+GameFileRead GameFiles::Load(const std::string& path) {
+  GameFileRead loaded;
   const std::string name = fs::path(path).filename().string();
   const std::optional<std::string> text = ReadWhole(path);
   if (!text) {

@@ -24,7 +24,7 @@ struct SavedGameEntry {
 };
 
 // A game read from a file, or why it could not be read.
-struct LoadedGame {
+struct GameFileRead {
   std::optional<zv::GameRecord> Game;
   std::string Error;  // names the file, and the game, move number and move at fault
 };
@@ -51,7 +51,7 @@ class GameFiles {
 
   // Reads the first game of a PGN file under the rules its tag names
   // (standard without one). Nothing of a game that stops at a move.
-  static LoadedGame Load(const std::string& path);
+  static GameFileRead Load(const std::string& path);
 
   // The game's text as the files hold it: the Seven Tag Roster (Event,
   // Date, Result filled in where the game leaves them open) and the rules.

@@ -124,7 +124,7 @@ bool Form1::GameFileCommand(const std::string& verb) {
     SetMenu("GameSaved");
   } else if (verb == "LoadSavedGame") {
     if (savedGameIndex_ < 0 || savedGameIndex_ >= static_cast<int>(savedGames_.size())) return true;
-    const LoadedGame loaded = GameFiles::Load(savedGames_[savedGameIndex_].Path);
+    const GameFileRead loaded = GameFiles::Load(savedGames_[savedGameIndex_].Path);
     if (!loaded.Game) {
       // Nothing of a game that stops half way is shown: the game in
       // progress stays.

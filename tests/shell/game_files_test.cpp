@@ -76,7 +76,7 @@ TEST_F(GameFilesTest, AGameOfTheOwnRulesReadsBackUnderThem) {
   for (const char* tag : {"[Event ", "[Site ", "[Date ", "[Round ", "[White ", "[Black ", "[Result ", "[Rules \"own\"]"})
     EXPECT_NE(text.find(tag), std::string::npos) << tag;
   Write((folder_ / "own.pgn").string(), text);
-  const LoadedGame loaded = GameFiles::Load((folder_ / "own.pgn").string());
+  const GameFileRead loaded = GameFiles::Load((folder_ / "own.pgn").string());
   ASSERT_TRUE(loaded.Game) << loaded.Error;
   EXPECT_EQ(loaded.Game->Rules(), zv::RuleSet::Own);
   EXPECT_FALSE(loaded.Game->IsOver());
@@ -107,11 +107,11 @@ TEST_F(GameFilesTest, SavedGamesAreListedNewestFirstAndABadOneNamesItsMove) {
   EXPECT_NE(list[2].Title.find("1 move, unfinished"), std::string::npos) << list[2].Title;
   EXPECT_NE(list[3].Title.find("cannot be read"), std::string::npos) << list[3].Title;
 
-  const LoadedGame bad = GameFiles::Load(list[3].Path);
+  const GameFileRead bad = GameFiles::Load(list[3].Path);
   EXPECT_FALSE(bad.Game) << "nothing of a half-read game";
   EXPECT_EQ(bad.Error,
             "0000-01-01_00-00-00.pgn: game 1 (Anderssen - Kieseritzky), move 4: Qxh8 is not a legal move");
-  const LoadedGame good = GameFiles::Load(list[2].Path);
+  const GameFileRead good = GameFiles::Load(list[2].Path);
   ASSERT_TRUE(good.Game) << good.Error;
   EXPECT_EQ(good.Game->Plies(), 2);
   EXPECT_EQ(GameFiles::Load((folder_ / "none.pgn").string()).Error, "none.pgn: cannot be read");

@@ -22,12 +22,13 @@ TEST(Replay, TheImmortalGameFromTheMainMenuWithItsFirstCapture) {
   ASSERT_TRUE(game.Start()) << "the introduction did not show";
   ASSERT_TRUE(game.PointerTo(0.95f, 0.95f));  // away from the buttons
   // Introduction: its second button is the main menu; there Watch a game is
-  // the fourth.
+  // the twelfth: six in the left column (no Continue without an earlier
+  // game), then View, Options, Engine options, Quick help, Info, Watch.
   int from = game.LogSize();
   game.Key("Down Down Return");
   ASSERT_TRUE(game.WaitForMenu(from)) << "no main menu";
   from = game.LogSize();
-  game.Key("Down Down Down Down Return");
+  game.Key("Down Down Down Down Down Down Down Down Down Down Down Down Return");
   ASSERT_TRUE(game.WaitForMenu(from)) << "no watch menu";
   // The list comes first; one step on is the Immortal game (1851).
   game.Key("Down Right", 1.0);

@@ -20,13 +20,13 @@ class ComputerOpponent : public ::testing::Test {
       : game(ZV_ARTEFACT_DIR, prefix), player(game) {}
 
   // From the introduction to the options, by keys (the pointer kept away
-  // from the widgets): Escape shows the main menu, whose third button is
-  // Options.
+  // from the widgets): Escape shows the main menu, where Options is the
+  // eighth (six in the left column without Continue, then View).
   void ToOptions() {
     ASSERT_TRUE(game.PointerTo(0.95f, 0.95f));
     game.Key("Escape");
     const int from = game.LogSize();
-    game.Key("Down Down Down Return");
+    game.Key("Down Down Down Down Down Down Down Down Return");
     ASSERT_TRUE(game.WaitForMenu(from)) << "no options";
   }
   // Keys in the options menu. Down moves the focus from widget to widget:

@@ -33,7 +33,7 @@ TEST_F(GamePlay, KeysMouseEnginesMateAndANewGame) {
   // player in the options.
   game.Key("Escape");                                     // the exit menu
   player.ClickMenu(1.2f, 1, .15f, .5f, .7f, .14f);        // main menu
-  player.ClickMenu(2, 2, .3f, .36f, .4f, .07f);           // options
+  player.ClickMenu(2, 2, .52f, .30f, .4f, .075f);           // options
   Point human = FullScreen(.36f, .54f, .12f, .11f, .95f, .25f);
   ASSERT_TRUE(game.ClickAt(human.x, human.y, 1.0));       // Black: Human
   EXPECT_GE(game.WaitForLog("SetSetting blackplayer=0", 5), 0);
@@ -72,7 +72,7 @@ TEST_F(GamePlay, KeysMouseEnginesMateAndANewGame) {
   EngineMove("-1");
   game.Key("Escape");  // the exit menu
   player.ClickMenu(1.2f, 1, .15f, .5f, .7f, .14f);          // main menu
-  player.ClickMenu(2, 2, .3f, .36f, .4f, .07f);             // options
+  player.ClickMenu(2, 2, .52f, .30f, .4f, .075f);             // options
   float px = 0, py = 0;
   GameDriver::WidgetPoint(2, 2, .49f, .54f, .15f, .11f, .95f, .25f, px, py);
   ASSERT_TRUE(game.ClickAt(px, py, 1.5));            // Black: Ostrel
@@ -93,7 +93,7 @@ TEST_F(GamePlay, KeysMouseEnginesMateAndANewGame) {
   // A new game from the main menu, then the fool's mate.
   game.Key("Escape");
   player.ClickMenu(1.2f, 1, .15f, .5f, .7f, .14f);  // main menu
-  player.ClickMenu(2, 2, .3f, .20f, .4f, .07f);     // new game
+  player.ClickMenu(2, 2, .08f, .21f, .4f, .075f);     // new game
   game.Key("w");
   ASSERT_TRUE(game.PointWithMenu(0, 0.97f, true));
   game.Key("space");

@@ -54,7 +54,10 @@ function(zv_test name)
   else()
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "XDG_CONFIG_HOME=${ZV_TEST_CONFIG_HOME}\;XDG_DATA_HOME=${ZV_TEST_DATA_HOME}"
+      # Two properties: a list would be cut at its first entry on its way
+      # through test discovery.
+      PROPERTIES ENVIRONMENT "XDG_CONFIG_HOME=${ZV_TEST_CONFIG_HOME}"
+        ENVIRONMENT_MODIFICATION "XDG_DATA_HOME=set:${ZV_TEST_DATA_HOME}"
         TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}"
       DISCOVERY_TIMEOUT 60)
   endif()

@@ -65,6 +65,10 @@ void Form1::UndoMove() {
   if (Game.SceneOpen()) Game.ShowPlayed();
   if (!Game.Undo()) return;
   Log("Undo");
+  // Against the computer the player's own move goes too: otherwise the
+  // computer would only play its reply again.
+  const bool againstComputer = Spieler1.Computer != Spieler2.Computer;
+  if (againstComputer && CurrentPlayer().Computer && Game.Undo()) Log("Undo");
   PlaceFigures();
   KeepGame();
 }

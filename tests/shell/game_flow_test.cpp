@@ -441,6 +441,7 @@ class GameHistory : public ShellFolderTest {
     f.ExecuteCommand("GameMode");
     f.Mode = 1;
     FakeArmies();
+    f.Spieler1.Computer = f.Spieler2.Computer = false;  // both sides by hand
     return f;
   }
   std::string Kept() { return ReadFile(std::string(getenv("XDG_DATA_HOME")) + "/zorvane/current.pgn"); }
@@ -483,6 +484,28 @@ TEST_F(GameHistory, KeysTakeBackAndPlayAgainAndTheGameIsKept) {
   EXPECT_EQ(again.Game.Moves().back().san, "Nf3");
   EXPECT_EQ(again.Game.Shown()[5][2], 2);
   EXPECT_FALSE(again.CanContinue());
+}
+
+TEST_F(GameHistory, AgainstTheComputerUndoTakesBackItsReplyAndThePlayersMove) {
+  Form1& f = Started();
+  const auto settle = [&] {
+    for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) f.DrawFigures();
+  };
+  Play(4, 1, 4, 3);  // e4
+  Play(4, 6, 4, 4);  // e5, as the computer would answer
+  Play(6, 0, 5, 2);  // Nf3, and the computer would think
+  f.Spieler2.Computer = true;
+  f.ExecuteCommand("UndoMove");
+  EXPECT_EQ(f.Game.Ply(), 2) << "the player's Nf3 alone: White is the player's";
+  f.ExecuteCommand("UndoMove");
+  EXPECT_EQ(f.Game.Ply(), 0) << "the reply e5 and the player's e4";
+  f.Spieler1.Computer = true;  // the computer against itself: a move at a time
+  f.ExecuteCommand("RedoMove");
+  settle();
+  f.ExecuteCommand("RedoMove");
+  settle();
+  f.ExecuteCommand("UndoMove");
+  EXPECT_EQ(f.Game.Ply(), 1);
 }
 
 TEST_F(GameHistory, UndoStopsASearchFirstAndContinueIsOfferedOnlyForAGame) {

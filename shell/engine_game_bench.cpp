@@ -91,6 +91,7 @@ int RunEngineGameBench(std::ostream& out, int moves) {
   Form1 form(platform, [&linkTime](zv::LogFile& log) {
     return std::make_unique<TimedLink>(MakeEngineLink(log), linkTime);
   });
+  form.KeepNoPlayerFiles();  // the sides set below are the bench's own
   int status = 0;
   try {
     form.StartUp();

@@ -77,6 +77,10 @@ class Form1 {
   int Load();
   // The start-up sequence alone (tests drive the passes themselves).
   void StartUp();
+  // For benchmarks: no game and no setting of the player's is read or
+  // written, so a run measures the defaults and leaves the player's files
+  // as they were. Before StartUp.
+  void KeepNoPlayerFiles();
   void NewSession(bool closeEngines);
   // Runs passes until the game ends; returns the process status.
   int MainLoop();

@@ -107,7 +107,7 @@ WindowOptions BenchWindow() {
 int RunGameBench(std::ostream& out) {
   DesktopPlatform platform(BenchWindow(), [](const std::string&) {});
   Form1 form(platform, [](zv::LogFile&) { return std::make_unique<BenchEngine>(); });
-  form.Files = GameFiles("");  // the benchmark's moves leave the player's games alone
+  form.KeepNoPlayerFiles();
   try {
     form.StartUp();
     form.ExecuteCommand("GameMode SetViewWhite");

@@ -58,6 +58,7 @@ int RunIdleBench(double seconds, std::ostream& out) {
   window.frameCap = true;
   DesktopPlatform platform(window, [](const std::string&) {});
   Form1 form(platform, [](zv::LogFile&) { return std::make_unique<BenchEngine>(); });
+  form.KeepNoPlayerFiles();
   try {
     form.StartUp();  // the introduction menu
     RunFor(form, 1);  // settle: the first frames draw

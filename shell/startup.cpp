@@ -33,6 +33,11 @@ int Form1::Load() {
   return MainLoop();
 }
 
+void Form1::KeepNoPlayerFiles() {
+  Files = GameFiles("");
+  keptSettings_ = zv::SettingsFile("");
+}
+
 void Form1::StartUp() {
   if (!log_.Open("test.txt")) std::cerr << "zorvane: " << log_.Error() << "\n";
   Log("Start");

@@ -67,4 +67,18 @@ TEST_F(KeptSettings, BadLinesAreLoggedAndSkipped) {
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 }
 
+// A benchmark runs on the defaults and leaves the player's settings as they
+// were, also the sides it sets to the computer for its own game.
+TEST_F(KeptSettings, ABenchmarkNeitherReadsNorWritesThem) {
+  MakeForm();
+  std::filesystem::create_directories("config/zorvane");
+  WriteFile(settings, "whitesqr=1\n");
+  std::unique_ptr<Form1> bench = NextStart("test2.txt");
+  bench->KeepNoPlayerFiles();
+  bench->RestoreSettings();
+  EXPECT_EQ(bench->GetSetting("whitesqr"), 0);
+  bench->SetSetting("whiteplayer", 1);
+  EXPECT_EQ(ReadFile(settings), "whitesqr=1\n");
+}
+
 }  // namespace

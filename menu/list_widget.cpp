@@ -29,6 +29,9 @@ std::string ListWindowText(const std::vector<std::string>& entries, double value
     const int n = static_cast<int>(entries.size());
     if (n == 0) return std::string();
     const int current = WrapListIndex(value, 0, n);
-    return entries[WrapListIndex(current, -1, n)] + "\r\n" + entries[current] + "\r\n" +
-           entries[WrapListIndex(current, 1, n)];
+    // The neighbours wrap around, but a list too short to fill the window
+    // shows each entry once: an empty line where it would come again.
+    const std::string before = n >= 3 || (n == 2 && current == 1) ? entries[WrapListIndex(current, -1, n)] : "";
+    const std::string after = n >= 3 || (n == 2 && current == 0) ? entries[WrapListIndex(current, 1, n)] : "";
+    return before + "\r\n" + entries[current] + "\r\n" + after;
 }

@@ -53,13 +53,27 @@ Menu::Menu(MenuHost& host) : host_(host), geometry_(std::make_unique<DrawFieldCo
 Menu::~Menu() = default;
 
 void Menu::RemoveButtons(const std::string& command) {
-    std::erase_if(widgets_, [&](const MenuWidget& w) {
+    const auto runs = [&](const MenuWidget& w) {
         if (w.kind != "button") return false;
         std::istringstream words(w.target);
         for (std::string word; words >> word;)
             if (word == command) return true;
         return false;
-    });
+    };
+    // The buttons below a dropped one in its column move up into its place,
+    // so the column keeps no gap.
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        if (!runs(widgets_[i])) continue;
+        const MenuWidget gone = widgets_[i];
+        float next = -1;
+        for (const MenuWidget& w : widgets_)
+            if (w.kind == "button" && w.x == gone.x && w.w == gone.w && w.y > gone.y && (next < 0 || w.y < next))
+                next = w.y;
+        if (next < 0) continue;
+        for (MenuWidget& w : widgets_)
+            if (w.kind == "button" && w.x == gone.x && w.w == gone.w && w.y > gone.y) w.y -= next - gone.y;
+    }
+    std::erase_if(widgets_, runs);
     frames_.clear();
     focus_ = -1;
     hovered_ = -1;

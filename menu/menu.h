@@ -107,7 +107,8 @@ public:
     // Adds a widget after the others (panels the game builds in code).
     void AddWidget(MenuWidget widget) { widgets_.push_back(std::move(widget)); }
     // Drops the buttons whose command line runs `command` (a choice the game
-    // cannot offer now, such as continuing a game when there is none).
+    // cannot offer now, such as continuing a game when there is none); the
+    // buttons below them in their column move up into their places.
     void RemoveButtons(const std::string& command);
     int WidgetCount() const { return static_cast<int>(widgets_.size()); }
 

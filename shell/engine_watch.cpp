@@ -60,7 +60,9 @@ void Form1::ShowThinking() {
   if (banner_ && text == bannerText_) return;
   bannerText_ = text;
   // A strip along the top of the screen, right of the side-to-move label.
-  WriteMenuFile("menu_thinking.txw", {"Thinking,,", "1.25,.12,-.3,.84", "braun.bmp", "letter.bmp",
+  // It takes no keys (Escape stops the search in the game itself), but a
+  // menu file names its way out all the same.
+  WriteMenuFile("menu_thinking.txw", {"Thinking,GameMode,GameMode", "1.25,.12,-.3,.84", "braun.bmp", "letter.bmp",
                                       "picture:0,0,1,1,panel.bmp",
                                       "label:.04,.15,.92,.7," + WidgetText(text, 200) + ",5", "end"});
   banner_ = std::make_unique<::Menu>(menuHost_);

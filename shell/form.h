@@ -176,6 +176,8 @@ class Form1 {
 
   // The menu shown in mode 2; an empty one is replaced by a default menu.
   ::Menu& CurrentMenu();
+  // The strip naming the engine that thinks; null when none is shown.
+  const ::Menu* ThinkingBanner() const { return banner_.get(); }
   // What every menu of the game is given: the commands and settings above.
   MenuHost& HostOfMenus() { return menuHost_; }
   // Appends a line to the game's log "test.txt".

@@ -135,9 +135,12 @@ TEST_F(MenuClick, ListIndexWrapsForAnyValue) {
     for (const Case& c : cases)
         EXPECT_EQ(WrapListIndex(c.value, c.step, c.count), c.result) << c.value << " " << c.step;
     EXPECT_EQ(ListWindowText({"a", "b", "c"}, 0), "c\r\na\r\nb");
-    EXPECT_EQ(ListWindowText({"a"}, 7), "a\r\na\r\na");
+    EXPECT_EQ(ListWindowText({"a", "b", "c"}, 2), "b\r\nc\r\na");
+    // Lists shorter than the window show no entry twice.
+    EXPECT_EQ(ListWindowText({"a"}, 7), "\r\na\r\n");
     EXPECT_EQ(ListWindowText({}, 0), "");
-    EXPECT_EQ(ListWindowText({"a", "b"}, std::numeric_limits<double>::quiet_NaN()), "b\r\na\r\nb");
+    EXPECT_EQ(ListWindowText({"a", "b"}, std::numeric_limits<double>::quiet_NaN()), "\r\na\r\nb");
+    EXPECT_EQ(ListWindowText({"a", "b"}, 1), "a\r\nb\r\n");
 }
 
 TEST_F(MenuClick, EmptyListIgnoresClicks) {

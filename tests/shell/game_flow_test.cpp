@@ -518,12 +518,14 @@ TEST_F(GameHistory, UndoStopsASearchFirstAndContinueIsOfferedOnlyForAGame) {
   f.ExecuteCommand("SetMenu_Main");
   ASSERT_EQ(f.CurrentMenu().WidgetCount(), 1) << "no Continue without a game to continue";
   EXPECT_EQ(f.CurrentMenu().Widgets()[0].target, "GameMode");
+  EXPECT_FLOAT_EQ(f.CurrentMenu().Widgets()[0].y, .2f) << "the button below moves up: no gap";
   f.ExecuteCommand("GameMode");
   Play(4, 1, 4, 3);  // e4
   f.Mode = 0;
   platform.QueueKey(9);  // Tab: Black's engine thinks
   Passes(2);
   ASSERT_EQ(f.Mode, 3);
+  EXPECT_NE(f.ThinkingBanner(), nullptr) << "a strip names the thinking engine";
   calls.clear();
   platform.QueueKey(8);  // Backspace
   Passes(2);

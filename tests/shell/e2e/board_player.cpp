@@ -86,3 +86,18 @@ void BoardPlayer::ClickMenu(float w, float h, float x, float y, float bw, float 
   GameDriver::WidgetPoint(w, h, x, y, bw, bh, .5f, .5f, px, py);
   ASSERT_TRUE(game_.ClickAt(px, py, 1.0));
 }
+
+bool BoardPlayer::ToExitMenu() {
+  for (int i = 0; i < 3; ++i) {
+    const int from = game_.LogSize();
+    game_.Key("Escape", 0.2);
+    if (game_.WaitForMenu(from, 3)) return true;
+  }
+  return false;
+}
+
+int BoardPlayer::Leave() {
+  if (!ToExitMenu()) return -1;
+  ClickMenu(1.2f, 1, .15f, .32f, .7f, .14f);
+  return game_.WaitForExit();
+}

@@ -38,6 +38,11 @@ class BoardPlayer {
   void MouseMove(int fx, int fy, int tx, int ty, bool capture, const std::string& shot = "");
   // A click on the centre of a widget of a menu of size w x h.
   void ClickMenu(float w, float h, float x, float y, float bw, float bh);
+  // From the board to the exit menu: Escape until a menu comes up (the
+  // first may only take the board cursor off); false when none did.
+  bool ToExitMenu();
+  // Out of the game through the exit menu; the game's exit status.
+  int Leave();
 
   int cursorX = 0, cursorY = 0;
 

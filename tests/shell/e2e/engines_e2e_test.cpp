@@ -47,13 +47,7 @@ class ComputerOpponent : public ::testing::Test {
     game.Key("w");
   }
   void Leave() {
-    for (int i = 0; i < 3; ++i) {
-      const int from = game.LogSize();
-      game.Key("Escape", 0.2);
-      if (game.WaitForMenu(from, 3)) break;
-    }
-    player.ClickMenu(1.2f, 1, .15f, .32f, .7f, .14f);
-    EXPECT_EQ(game.WaitForExit(), 0);
+    EXPECT_EQ(player.Leave(), 0);
     EXPECT_EQ(game.EnginesRunning(), 0);
   }
 

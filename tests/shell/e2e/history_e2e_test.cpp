@@ -33,24 +33,10 @@ class GameHistoryPlay : public ::testing::Test {
     ASSERT_GE(game.WaitForLogStart("Move ", 60, found), 0);
     game.Sleep(1.5);  // the reply's scene
   }
-  // From the board through the exit menu (the first Escape may only take
-  // the board cursor off) to the main menu, or out of the game.
-  void ToExitMenu() {
-    for (int i = 0; i < 3; ++i) {
-      const int from = game.LogSize();
-      game.Key("Escape", 0.2);
-      if (game.WaitForMenu(from, 3)) return;
-    }
-    FAIL() << "no exit menu";
-  }
+  // From the board through the exit menu to the main menu.
   void ToMainMenu() {
-    ToExitMenu();
+    ASSERT_TRUE(player.ToExitMenu());
     player.ClickMenu(1.2f, 1, .15f, .5f, .7f, .14f);
-  }
-  void Leave() {
-    ToExitMenu();
-    player.ClickMenu(1.2f, 1, .15f, .32f, .7f, .14f);
-    ASSERT_EQ(game.WaitForExit(), 0);
   }
   // The main menu's left column: buttons .09 apart from .21 down; without a
   // game of the last run to continue, "Continue" is dropped and the buttons
@@ -100,7 +86,7 @@ TEST_F(GameHistoryPlay, UndoSaveQuitContinueAndLoad) {
   ASSERT_GE(game.WaitForLogStart("Saved ", 5, from), 0);
   game.Screenshot("saved");
   game.Key("Return");  // back to the game
-  Leave();
+  ASSERT_EQ(player.Leave(), 0);
 
   // A newer saved file that stops at a move that is not legal.
   std::ofstream(game.Folder() + "/data/zorvane/saved/2999-01-01_00-00-00.pgn")
@@ -143,7 +129,7 @@ TEST_F(GameHistoryPlay, UndoSaveQuitContinueAndLoad) {
   game.Screenshot("loaded");
   EXPECT_EQ(MovesOf(CurrentGame()), moves);
 
-  Leave();
+  EXPECT_EQ(player.Leave(), 0);
   EXPECT_EQ(game.EnginesRunning(), 0);
 }
 

@@ -140,7 +140,8 @@ class Device {
 
   // --- resources ---
   // A texture from a complete mip chain (level 0 first).
-  virtual TextureRef CreateTexture(const std::vector<Image>& mipChain, const std::string& name) = 0;
+  virtual TextureRef CreateTexture(const std::vector<Image>& mipChain, const std::string& name,
+                                   TextureUse use = TextureUse::AnySize) = 0;
 
  protected:
   virtual void DoClear(uint32_t color, float depth) = 0;

@@ -28,7 +28,8 @@ std::unique_ptr<StaticGeometry> NullDevice::CreateStaticGeometry(const GeometryB
   return std::make_unique<NullGeometry>(Id(), batch);
 }
 
-TextureRef NullDevice::CreateTexture(const std::vector<Image>& mipChain, const std::string& name) {
+TextureRef NullDevice::CreateTexture(const std::vector<Image>& mipChain, const std::string& name,
+                                     TextureUse) {
   int w = mipChain.empty() ? 0 : mipChain.front().width;
   int h = mipChain.empty() ? 0 : mipChain.front().height;
   return std::make_shared<Texture>(name, w, h);

@@ -33,7 +33,8 @@ class NullDevice : public Device {
   int BackBufferHeight() const override { return height_; }
   Image ReadFrame() override;  // the last clear colour everywhere
   std::unique_ptr<StaticGeometry> CreateStaticGeometry(const GeometryBatch& batch) override;
-  TextureRef CreateTexture(const std::vector<Image>& mipChain, const std::string& name) override;
+  TextureRef CreateTexture(const std::vector<Image>& mipChain, const std::string& name,
+                           TextureUse use = TextureUse::AnySize) override;
 
   const std::vector<DrawRecord>& Draws() const { return draws_; }
   void ForgetDraws() { draws_.clear(); }

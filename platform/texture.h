@@ -38,3 +38,11 @@ class Texture {
 };
 
 using TextureRef = std::shared_ptr<Texture>;
+
+// How a texture is drawn. Most are drawn at any size, also smaller than
+// their pixels, and are sampled from their whole mip chain. A texture always
+// drawn larger than its pixels (the board's squares, the ground and the sky
+// span several pixels a texel from every view) needs its top level only:
+// the picture is the same, and a software rasteriser no longer works out a
+// mip level for every pixel of the largest surfaces.
+enum class TextureUse { AnySize, AlwaysEnlarged };

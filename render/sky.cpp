@@ -15,7 +15,8 @@ constexpr float kPi = 3.14159265f;
 
 Sky::Sky() {
   try {
-    texture_ = LoadTexture("sky.bmp", 32, 128);
+    // 32 x 128 texels around a dome that fills the screen: always enlarged.
+    texture_ = LoadTexture("sky.bmp", 32, 128, TextureUse::AlwaysEnlarged);
   } catch (const std::exception&) {
     // No picture: the clear colour shows, as before.
   }

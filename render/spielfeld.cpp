@@ -75,9 +75,13 @@ void SpielFeld::SetColorsByIndex(int16_t W, int16_t S, int16_t G, int16_t B) {
 
 void SpielFeld::SetField(const std::string& TW, const std::string& TS, const std::string& TG,
                          const std::string& TB) {
-  TextureRef dark = LoadTexture(TS, kTextureSize, kTextureSize);
-  TextureRef light = LoadTexture(TW, kTextureSize, kTextureSize);
-  TextureRef ground = LoadTexture(TG, kTextureSize, kTextureSize);
+  // One texture spans the whole board (16 texels a square), another the
+  // whole ground (9 a square): both always enlarged. The walls repeat
+  // theirs seven times and are seen edge-on, smaller than their pixels.
+  constexpr TextureUse kSpanning = TextureUse::AlwaysEnlarged;
+  TextureRef dark = LoadTexture(TS, kTextureSize, kTextureSize, kSpanning);
+  TextureRef light = LoadTexture(TW, kTextureSize, kTextureSize, kSpanning);
+  TextureRef ground = LoadTexture(TG, kTextureSize, kTextureSize, kSpanning);
   TextureRef wall = LoadTexture(TB, kTextureSize, kTextureSize);
 
   DrawFieldCollection surroundings;

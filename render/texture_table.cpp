@@ -39,14 +39,14 @@ std::vector<TableSlot>& Table() {
 
 }  // namespace
 
-TextureRef LoadTexture(const std::string& file, int width, int height) {
+TextureRef LoadTexture(const std::string& file, int width, int height, TextureUse use) {
   constexpr int kLargestSide = 8192;
   if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide)
     throw std::runtime_error(file + ": bad texture size " + std::to_string(width) + "x" +
                              std::to_string(height));
   Image picture = ReadBmpFile(zv::ResolveFileName(file));
   TextureRef texture =
-      TheDevice().CreateTexture(BuildMipChain(ScaleImage(picture, width, height)), file);
+      TheDevice().CreateTexture(BuildMipChain(ScaleImage(picture, width, height)), file, use);
   texture->SetPictureSize(picture.width, picture.height);
   return texture;
 }

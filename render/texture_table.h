@@ -30,9 +30,10 @@
 #include "platform/texture.h"
 
 // A BMP file from the current folder scaled to width x height with a full
-// mip chain, on TheDevice(). Throws std::runtime_error naming the file when
-// it is missing or unreadable.
-TextureRef LoadTexture(const std::string& file, int width, int height);
+// mip chain, on TheDevice(), drawn as `use` says. Throws std::runtime_error
+// naming the file when it is missing or unreadable.
+TextureRef LoadTexture(const std::string& file, int width, int height,
+                       TextureUse use = TextureUse::AnySize);
 
 // Loads the table above in its order; stops at the first file that fails
 // (a missing side colour of the figures is skipped).

@@ -136,6 +136,7 @@ int RunGameBench(std::ostream& out) {
     // of the picture can be put back, everything is drawn.
     const int turningFrames = 100;
     start = Clock::now();
+    processorStart = std::clock();
     const FrameCount turningCount = CountFrames([&] {
       for (int i = 0; i < turningFrames; ++i) {
         form.View.ViewAlpha = (i % 2) ? 0.1f : -0.1f;
@@ -145,6 +146,8 @@ int RunGameBench(std::ostream& out) {
       return turningFrames;
     });
     double turning = turningFrames / Seconds(start);
+    double turningProcessorMs = 1000.0 * static_cast<double>(std::clock() - processorStart) /
+                                CLOCKS_PER_SEC / turningFrames;
     form.ExecuteCommand("SetViewWhite");
     const ScriptedMove script[] = {
         {4, 1, 4, 3, false}, {4, 6, 4, 4, false}, {6, 0, 5, 2, false}, {1, 7, 2, 5, false},
@@ -175,6 +178,7 @@ int RunGameBench(std::ostream& out) {
     out << "frames per second (capture scene): " << capture << "\n";
     out << "frames per second (camera turning): " << turning << "\n";
     out << "processor milliseconds per frame (at rest): " << processorMs << "\n";
+    out << "processor milliseconds per frame (camera turning): " << turningProcessorMs << "\n";
     PrintFrames(out, "at rest", restCount);
     PrintFrames(out, "capture scene", captureCount);
     PrintFrames(out, "camera turning", turningCount);

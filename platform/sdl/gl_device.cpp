@@ -154,8 +154,9 @@ Image GlDevice::ReadFrame() {
   return frame;
 }
 
-TextureRef GlDevice::CreateTexture(const std::vector<Image>& mipChain, const std::string& name) {
-  auto texture = std::make_shared<GlTexture>(name, mipChain, alive_);
+TextureRef GlDevice::CreateTexture(const std::vector<Image>& mipChain, const std::string& name,
+                                   TextureUse use) {
+  auto texture = std::make_shared<GlTexture>(name, mipChain, use, alive_);
   boundTexture_ = texture->Id();
   return texture;
 }

@@ -36,7 +36,8 @@ class GlDevice : public Device {
   int BackBufferHeight() const override { return height_; }
   Image ReadFrame() override;
   std::unique_ptr<StaticGeometry> CreateStaticGeometry(const GeometryBatch& batch) override;
-  TextureRef CreateTexture(const std::vector<Image>& mipChain, const std::string& name) override;
+  TextureRef CreateTexture(const std::vector<Image>& mipChain, const std::string& name,
+                           TextureUse use = TextureUse::AnySize) override;
 
  protected:
   void DoClear(uint32_t color, float depth) override;

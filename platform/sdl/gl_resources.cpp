@@ -17,20 +17,24 @@ bool PlainRendering() {
   return plain;
 }
 
-GlTexture::GlTexture(const std::string& name, const std::vector<Image>& mipChain, AliveFlag alive)
+GlTexture::GlTexture(const std::string& name, const std::vector<Image>& mipChain, TextureUse use,
+                     AliveFlag alive)
     : Texture(name, TopLevel(mipChain, name).width, mipChain.front().height),
       alive_(std::move(alive)) {
+  const size_t levels =
+      use == TextureUse::AlwaysEnlarged && !PlainRendering() ? 1 : mipChain.size();
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);
-  for (size_t level = 0; level < mipChain.size(); ++level) {
+  for (size_t level = 0; level < levels; ++level) {
     const Image& img = mipChain[level];
     glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, img.width, img.height, 0,
                  GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, img.pixels.data());
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mipChain.size() - 1));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 

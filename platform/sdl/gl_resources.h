@@ -21,11 +21,15 @@ using AliveFlag = std::shared_ptr<bool>;
 bool PlainRendering();
 
 // A texture from a full mip chain: wrap addressing and trilinear filtering
-// (bilinear within a level, blended between the two nearest levels).
-// Throws std::invalid_argument for an empty chain. Leaves it bound.
+// (bilinear within a level, blended between the two nearest levels); one
+// always enlarged keeps its top level only and is filtered bilinearly, as
+// trilinear filtering samples an enlarged texture (the plain way keeps the
+// whole chain). Throws std::invalid_argument for an empty chain. Leaves it
+// bound.
 class GlTexture : public Texture {
  public:
-  GlTexture(const std::string& name, const std::vector<Image>& mipChain, AliveFlag alive);
+  GlTexture(const std::string& name, const std::vector<Image>& mipChain, TextureUse use,
+            AliveFlag alive);
   ~GlTexture() override;
   GLuint Id() const { return id_; }
 

@@ -270,6 +270,29 @@ TEST_F(BoardRenderTest, FigureKeptOnTheDeviceLooksTheSameAsStreamed) {
   EXPECT_EQ(differing, 0u);
 }
 
+// A texture always drawn larger than its pixels keeps only its top level:
+// it looks the same to the pixel as with its whole mip chain.
+TEST_F(BoardRenderTest, EnlargedTextureLooksTheSameWithoutItsSmallerLevels) {
+  Image checks(8, 8, 0xFF3060A0u);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if ((x + y) % 2) checks.At(x, y) = 0xFFE0C040u;
+  Image pictures[2];
+  for (TextureUse use : {TextureUse::AnySize, TextureUse::AlwaysEnlarged}) {
+    TextureRef texture = TheDevice().CreateTexture(BuildMipChain(checks), "checks", use);
+    DrawFieldCollection quad = MakeQuad({1, 0.01f, 1}, {0, 0, 6}, {6, 0, 0}, texture, 0, 0, 1, 1);
+    pictures[static_cast<int>(use)] = Render(kWhiteView, [&] { quad.Draw(); }, false);
+  }
+  SaveArtefact(pictures[1], "render_enlarged_texture.png");
+  size_t differing = 0, drawn = 0;
+  for (size_t i = 0; i < pictures[0].pixels.size(); ++i) {
+    differing += pictures[0].pixels[i] != pictures[1].pixels[i];
+    drawn += pictures[1].pixels[i] != 0xFF000000u;
+  }
+  EXPECT_GT(drawn, 100000u);
+  EXPECT_EQ(differing, 0u);
+}
+
 // A backdrop drawn alike frame after frame is soon put back instead of drawn
 // (once its collections are kept on the device and the same calls have come
 // twice): colour and depth as drawn (a square below the board stays hidden,

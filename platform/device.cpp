@@ -51,6 +51,8 @@ void Device::BeginBackdrop() {
 // and the whole state the backdrop's first call finds.
 void Device::StartRecording() {
   recording_ = true;
+  backdropCamera_ = {transforms_[static_cast<int>(TransformState::View)],
+                     transforms_[static_cast<int>(TransformState::Projection)]};
   recorded_.Reset();
   recorded_.AddClear(clearColor_, clearDepth_);
   for (int which = 0; which < 3; ++which)
@@ -69,18 +71,28 @@ void Device::EndBackdrop() {
     // The state is already what the calls left; only the picture comes back.
     RestoreBackdrop();
     ++backdropsRestored_;
+    changesInARow_ = 0;
     recorded_.Reset();
     return;
   }
   recorded_.PlayOn(*this);
-  lastKept_ = same;
-  if (same) SaveBackdrop();
+  // A backdrop that came twice in a row is kept. So is one that changed
+  // under a still camera, at once: a figure that sets off or comes to rest
+  // changes it once and then leaves it alone, and drawing it twice would
+  // double the cost of that moment. A backdrop that changes every frame
+  // (a camera turning) is not copied.
+  const bool stillCamera = backdropCamera_ == lastBackdropCamera_;
+  changesInARow_ = same ? 0 : changesInARow_ + 1;
+  lastKept_ = same || (stillCamera && changesInARow_ <= 2);
+  if (lastKept_) SaveBackdrop();
+  lastBackdropCamera_ = backdropCamera_;
   std::swap(last_, recorded_);
   recorded_.Reset();
 }
 
 void Device::ForgetKeptBackdrop() {
   lastKept_ = false;
+  changesInARow_ = 0;
   last_.Reset();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "platform/backdrop_recording.h"
 #include "platform/image.h"
@@ -185,6 +186,10 @@ class Device {
   BackdropRecording recorded_;  // this frame's backdrop, while recording
   BackdropRecording last_;      // the last frame's
   bool lastKept_ = false;       // the device holds the picture of `last_`
+  // The camera (view and projection) of this frame's backdrop and of the
+  // last one's, and how many backdrops in a row differed from the one before.
+  std::pair<Matrix4, Matrix4> backdropCamera_, lastBackdropCamera_;
+  int changesInARow_ = 0;
   int backdropsRestored_ = 0;
 };
 

@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/device.h"
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
 #include "shell/game_bench.h"
@@ -83,6 +86,26 @@ double Percentile99(std::vector<double> values) {
   return values[std::min(values.size() - 1, values.size() * 99 / 100)];
 }
 
+double Longest(const std::vector<double>& values) {
+  return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// The parts of one pass of the main loop (engine links, game flow, drawing,
+// presenting, ...) and the milliseconds each took, in their order.
+using PassParts = std::vector<std::pair<const char*, double>>;
+
+// "drawing 8.1 ms, presenting 30.2 ms": the parts that took 1 ms or more.
+std::string PartsText(const PassParts& parts) {
+  std::string text;
+  char part[120];
+  for (const auto& [name, ms] : parts) {
+    if (ms < 1) continue;
+    std::snprintf(part, sizeof part, "%s%s %.1f ms", text.empty() ? "" : ", ", name, ms);
+    text += part;
+  }
+  return text.empty() ? "none over 1 ms" : text;
+}
+
 }  // namespace
 
 int RunEngineGameBench(std::ostream& out, int moves) {
@@ -95,6 +118,17 @@ int RunEngineGameBench(std::ostream& out, int moves) {
   int status = 0;
   try {
     form.StartUp();
+    // The game comes up as a player sees it: the introduction screen first.
+    // Its first frame makes the window's picture, the textures and the
+    // shaders; that is the start-up, not a gap between two frames, and is
+    // shown on a line of its own.
+    Clock::time_point last = Clock::now();
+    form.Pass();
+    const double firstFrame = Milliseconds(Clock::now() - last);
+    for (int i = 0; i < 10; ++i) form.Pass();
+    last = Clock::now();
+    // From here on every gap counts, the change from the menu to the board
+    // included.
     form.SetSetting("whiteengineindex", 1);  // Ostrel
     form.SetSetting("blackengineindex", 2);  // Kelvar
     form.SetSetting("whiteplayer", 1);
@@ -103,38 +137,62 @@ int RunEngineGameBench(std::ostream& out, int moves) {
     form.ExecuteCommand("Close GameMode SetViewWhite");
     form.View.MouseCamera = false;
 
+    PassParts parts, longestParts;
+    Clock::time_point partStart;
+    form.PassPartDone = [&](const char* part) {
+      const Clock::time_point now = Clock::now();
+      parts.emplace_back(part, Milliseconds(now - partStart));
+      partStart = now;
+    };
+    const int drawnBefore = form.FramesDrawn(), restingBefore = form.PassesAtRest();
+    const int putBackBefore = TheDevice().BackdropsRestored();
     std::vector<double> gaps, linkWall, linkProcessor;
     int plies = 0;
     int16_t side = form.Game.SideToMove();
     const Clock::time_point start = Clock::now();
-    Clock::time_point last = start;
     while (plies < 2 * moves && !form.Game.GameOver() && Clock::now() - start < std::chrono::minutes(15)) {
       linkTime = LinkTime{};
+      parts.clear();
+      // What ran between two passes (the settings and commands above, the
+      // bench's own bookkeeping) belongs to the gap as well.
+      partStart = Clock::now();
+      parts.emplace_back("before the pass", Milliseconds(partStart - last));
       form.Pass();
       const Clock::time_point now = Clock::now();
       linkWall.push_back(linkTime.wall);
       linkProcessor.push_back(linkTime.processor);
       gaps.push_back(Milliseconds(now - last));
+      if (gaps.back() >= Longest(gaps)) longestParts = parts;
       last = now;
       if (form.Game.SideToMove() != side) {
         side = form.Game.SideToMove();
         ++plies;
       }
     }
-    auto longestOf = [](const std::vector<double>& v) {
-      return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-    };
-    char text[200];
-    std::snprintf(text, sizeof text, "plies: %d   frames: %zu   seconds: %.1f\n", plies, gaps.size(),
+    const int passes = static_cast<int>(gaps.size());
+    const int drawn = form.FramesDrawn() - drawnBefore;
+    const int putBack = TheDevice().BackdropsRestored() - putBackBefore;
+    const int resting = form.PassesAtRest() - restingBefore;
+    const auto over50 = std::count_if(gaps.begin(), gaps.end(), [](double gap) { return gap > 50; });
+    char text[300];
+    std::snprintf(text, sizeof text, "plies: %d   seconds: %.1f\n", plies,
                   std::chrono::duration<double>(Clock::now() - start).count());
     out << text;
-    std::snprintf(text, sizeof text, "longest frame gap: %.1f ms\n99th percentile frame gap: %.1f ms\n",
-                  longestOf(gaps), Percentile99(gaps));
+    // A pass whose picture would not change shows the last picture again
+    // and draws nothing.
+    out << "frames: " << passes << " - " << drawn - putBack << " drawn, " << putBack
+        << " put back from the kept picture, " << resting << " kept the last picture\n";
+    std::snprintf(text, sizeof text,
+                  "longest frame gap: %.1f ms\n99th percentile frame gap: %.1f ms\n"
+                  "frame gaps over 50 ms: %td\n",
+                  Longest(gaps), Percentile99(gaps), over50);
+    out << text << "the longest frame's parts: " << PartsText(longestParts) << "\n";
+    std::snprintf(text, sizeof text, "first frame (the introduction screen): %.1f ms\n", firstFrame);
     out << text;
     std::snprintf(text, sizeof text,
                   "longest time in the engine links in a frame: %.2f ms (99th percentile %.2f ms), "
                   "processor time %.2f ms\n",
-                  longestOf(linkWall), Percentile99(linkWall), longestOf(linkProcessor));
+                  Longest(linkWall), Percentile99(linkWall), Longest(linkProcessor));
     out << text;
     if (plies < 2 * moves && !form.Game.GameOver()) {
       std::cerr << "zorvane: the game stopped short\n";

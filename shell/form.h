@@ -213,6 +213,9 @@ class Form1 {
   int16_t ArmyCombinationApplied = -1;  // the combination loaded last
   // Told of every frame drawn (counted from 1), before it is shown.
   std::function<void(int frame)> FrameDrawn;
+  // Told as each part of a pass ends, with the part's name: the engine-game
+  // bench times the parts of its long passes.
+  std::function<void(const char* part)> PassPartDone;
   // A pass draws only when the picture would change (see ScreenState);
   // set, every pass draws (benchmarks, the frames of a screenshot).
   bool DrawEveryPass = false;
@@ -223,6 +226,9 @@ class Form1 {
   int PassesAtRest() const { return passesAtRest_; }
 
  private:
+  void PartDone(const char* part) {
+    if (PassPartDone) PassPartDone(part);
+  }
   // What menus see of the form: its commands, settings and sound volume.
   class MenuBridge : public MenuHost {
    public:

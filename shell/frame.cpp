@@ -41,7 +41,9 @@ void Form1::DrawScene() {
   device.EndScene();
   ++frames_;
   if (FrameDrawn) FrameDrawn(frames_);
+  PartDone("drawing");
   platform_.Present();
+  PartDone("presenting");
 }
 
 void Form1::ModeInput() {

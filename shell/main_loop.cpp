@@ -47,12 +47,15 @@ void Form1::Pass() {
   Spieler1.Engine->Advance();
   Spieler2.Engine->Advance();
   CheckEngines();
+  PartDone("engine links");
   PollMouse();
   const auto now = std::chrono::steady_clock::now();
   passSeconds_ = lastPass_ ? std::chrono::duration<float>(now - *lastPass_).count() : 0.0f;
   lastPass_ = now;
   ModeWork(Mode);
+  PartDone("game flow");
   ModeInput();
+  PartDone("input");
   // Moving figures change the picture every pass; otherwise the state of
   // what is shown tells. The state taken before drawing counts as drawn: a
   // change the drawing itself makes (a scene ending) draws once more.
@@ -63,6 +66,7 @@ void Form1::Pass() {
   } else {
     ++passesAtRest_;
     platform_.WaitForNextFrame();
+    PartDone("waiting for the next frame");
   }
   // While an engine thinks, the log shows once a second that frames go on:
   // those drawn and those that kept the last picture.
@@ -72,7 +76,9 @@ void Form1::Pass() {
     nextFrameLog_ = zv::MonotonicSeconds() + 1;
   }
   Beat.WriteHeartbeat(zv::SecondsSinceMidnight());
+  PartDone("log and heartbeat");
   PumpEvents();
+  PartDone("window events");
 }
 
 void Form1::PumpEvents() {

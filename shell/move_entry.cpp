@@ -119,10 +119,14 @@ void Form1::EngineMoveArrived() {
   Cursor.SelectedY = static_cast<int16_t>((m / 64) % 8);
   Cursor.X = static_cast<int16_t>((m / 8) % 8);
   Cursor.Y = static_cast<int16_t>(m % 8);
-  KeyDown(kKeyEnter, 0);
-  engineEntry_ = true;  // a move the referee refuses drops the selection
   link.MoveTaken();
   link.AbordMoveSearch();
+  // Played at once, as Enter on the board would: no key waiting in the
+  // queue can move the cursor off the engine's squares first, and the
+  // scene starts in this very frame.
+  ScreenChanged();
+  engineEntry_ = true;  // a move the referee refuses drops the selection
+  EnterOnBoard();
 }
 
 void Form1::MouseMoveEntry() {

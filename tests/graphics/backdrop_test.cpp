@@ -37,6 +37,7 @@ GeometryBatch OneTriangleBatch(const TextureRef& texture) {
 struct Scene {
   uint32_t clearColor = 0xFF000000u;
   Matrix4 world = Matrix4::Identity();
+  Matrix4 view = Matrix4::Identity();  // the camera
   int32_t fogColor = 0x808080;
   TextureRef texture;
   std::vector<TexturedVertex> quad = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {0, 0, 1, 0, 1},
@@ -59,6 +60,7 @@ class BackdropTest : public ::testing::Test {
     device.BeginScene();
     device.SetTexture(nullptr);
     device.SetTransform(TransformState::World, s.world);
+    device.SetTransform(TransformState::View, s.view);
     device.SetRenderState(RenderState::FogColor, s.fogColor);
     device.BeginBackdrop();
     device.SetVertexFormat(VertexFormat::Textured);
@@ -99,9 +101,10 @@ TEST_F(BackdropTest, SameBackdropIsKeptOnItsSecondFrameAndPutBackFromTheThird) {
   EXPECT_EQ(device.BackdropsRestored(), 3);
 }
 
-// Anything that would change the picture makes the backdrop drawn again; the
-// same backdrop twice in a row is then kept anew.
-TEST_F(BackdropTest, AnyChangeInTheBackdropDrawsItAgain) {
+// Anything that would change the picture makes the backdrop drawn again.
+// Under a still camera such a change is kept at once (a figure setting off or
+// coming to rest changes the backdrop once), so the next frame puts it back.
+TEST_F(BackdropTest, AnyChangeInTheBackdropDrawsItAgainOnce) {
   const std::vector<std::pair<const char*, std::function<void(Scene&)>>> changes = {
       {"clear colour", [](Scene& s) { s.clearColor = 0xFF102030u; }},
       {"transform", [](Scene& s) { s.world.m[3][0] = 0.5f; }},
@@ -124,11 +127,42 @@ TEST_F(BackdropTest, AnyChangeInTheBackdropDrawsItAgain) {
     DrawFrame(changed);
     EXPECT_EQ(device.restores, restores);
     EXPECT_EQ(device.Draws().size(), 3u);
-    DrawFrame(changed);
     EXPECT_EQ(device.saves, saves + 1);
     DrawFrame(changed);
     EXPECT_EQ(device.restores, restores + 1);
+    EXPECT_EQ(device.Draws().size(), 1u);
   }
+}
+
+// A camera that moves changes the backdrop every frame: it is drawn each
+// time and never copied; once the camera rests, the same backdrop twice is
+// kept. A backdrop changing every frame under a still camera is copied only
+// on its first two changes.
+TEST_F(BackdropTest, ABackdropChangingEveryFrameIsNotCopied) {
+  DrawFrame(scene);
+  DrawFrame(scene);
+  DrawFrame(scene);
+  Scene turning = scene;
+  int saves = device.saves;
+  for (int frame = 1; frame <= 5; ++frame) {
+    turning.view.m[3][0] = 0.1f * frame;
+    DrawFrame(turning);
+    EXPECT_EQ(device.Draws().size(), 3u) << "frame " << frame;
+  }
+  EXPECT_EQ(device.saves, saves);
+  DrawFrame(turning);
+  EXPECT_EQ(device.saves, saves + 1);
+  DrawFrame(turning);
+  EXPECT_EQ(device.Draws().size(), 1u) << "put back";
+
+  Scene changing = turning;
+  saves = device.saves;
+  for (int frame = 1; frame <= 5; ++frame) {
+    changing.fogColor = 0x808080 + frame;
+    DrawFrame(changing);
+    EXPECT_EQ(device.Draws().size(), 3u) << "frame " << frame;
+  }
+  EXPECT_EQ(device.saves, saves + 2);
 }
 
 TEST_F(BackdropTest, StatesSetInTheBackdropAreSeenAtOnceAndDrawnInOrder) {

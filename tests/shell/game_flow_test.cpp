@@ -271,12 +271,17 @@ TEST_F(GameFlow, EngineMoveIsPlayedLikeAPlayersMove) {
   platform.QueueKey(9);  // Tab
   Passes(2);
   EXPECT_EQ(f.Mode, 3);
+  // Keys pressed while it thinks wait in the queue; none of them may move
+  // the cursor off the engine's squares before its move is played.
+  platform.QueueKey(39);  // Right
+  platform.QueueKey(39);
+  Passes(2);
   White().move = 512 * 4 + 64 * 1 + 8 * 4 + 3;  // e2e4
   White().answerReady = true;
   Passes(1);
   EXPECT_EQ(f.Mode, 1);
   EXPECT_EQ(Count(calls, "MoveTaken"), 1);
-  Passes(1);  // the queued Enter
+  EXPECT_TRUE(f.AnyFigureBusy()) << "played in the pass its answer came";
   for (int i = 0; i < 200 && f.AnyFigureBusy(); ++i) Passes(1);
   EXPECT_EQ(f.Game.Shown()[4][3], 1);
   EXPECT_EQ(f.Game.SideToMove(), -1);
@@ -289,7 +294,7 @@ TEST_F(GameFlow, AnEngineMoveTheRefereeRefusesIsDropped) {
   Passes(2);
   White().move = 512 * 4 + 64 * 1 + 8 * 4 + 4;  // e2e5: no pawn move
   White().answerReady = true;
-  Passes(2);  // the answer, then the queued Enter
+  Passes(1);
   EXPECT_FALSE(f.Cursor.HasSelection);
   EXPECT_FALSE(f.AnyFigureBusy());
   EXPECT_EQ(f.Game.SideToMove(), 1);

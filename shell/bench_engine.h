@@ -12,6 +12,8 @@ class BenchEngine : public EngineLink {
   void EngineIndex(int16_t) override {}
   float Options(const std::string&) override { return 0; }
   void Options(const std::string&, float) override {}
+  std::string OptionsText() const override { return ""; }
+  void OptionsText(const std::string&) override {}
   void WriteOptions() override {}
   void LoadOptions() override {}
   void GetField(const zv::SquareTable&, const zv::CastleTable&, int16_t, zv::RuleSet) override {}

@@ -57,6 +57,8 @@ class TimedLink : public EngineLink {
   void EngineIndex(int16_t index) override { link_->EngineIndex(index); }
   float Options(const std::string& name) override { return link_->Options(name); }
   void Options(const std::string& name, float v) override { link_->Options(name, v); }
+  std::string OptionsText() const override { return link_->OptionsText(); }
+  void OptionsText(const std::string& text) override { link_->OptionsText(text); }
   void WriteOptions() override { Timed(spent_, [&] { link_->WriteOptions(); }); }
   void LoadOptions() override { Timed(spent_, [&] { link_->LoadOptions(); }); }
   void GetField(const zv::SquareTable& b, const zv::CastleTable& r, int16_t e, zv::RuleSet rules) override {

@@ -15,6 +15,8 @@ class ProgramLink : public EngineLink {
   void EngineIndex(int16_t index) override { engine_.EngineIndex = index; }
   float Options(const std::string& name) override { return engine_.Options(name); }
   void Options(const std::string& name, float v) override { engine_.Options(name, v); }
+  std::string OptionsText() const override { return engine_.OptionString; }
+  void OptionsText(const std::string& text) override { engine_.OptionString = text; }
   void WriteOptions() override { engine_.WriteOptions(); }
   void LoadOptions() override { engine_.LoadOptions(); }
   void GetField(const zv::SquareTable& board, const zv::CastleTable& roch,

@@ -21,6 +21,10 @@ class EngineLink {
   virtual void EngineIndex(int16_t index) = 0;
   virtual float Options(const std::string& Bezeichnung) = 0;
   virtual void Options(const std::string& Bezeichnung, float Wert) = 0;
+  // The whole options text ("searchdepth=.375 movetime=1"), and setting it
+  // anew: what the engine program is started with when it is next opened.
+  virtual std::string OptionsText() const = 0;
+  virtual void OptionsText(const std::string& text) = 0;
   virtual void WriteOptions() = 0;
   virtual void LoadOptions() = 0;
   // The position to search and the rules the game is played by.

@@ -41,18 +41,45 @@ void WriteMenuFile(const std::string& name, const std::vector<std::string>& line
   if (file.Open(name)) zv::WriteLines(file, lines);
 }
 
+// Line `index` (from 0) of a list file in the game folder, trimmed; "" when
+// the list is missing or shorter.
+std::string ListLine(const std::string& file, int index) {
+  zv::RecordFile list;
+  std::string line = "\r";
+  if (index >= 0 && list.Open(file, 1, zv::FileCreation::MustExist))
+    for (int at = 0; at <= index; ++at) {
+      line = zv::ReadLine(list);
+      if (line == "\r") break;
+    }
+  return zv::TrimText(line == "\r" ? "" : line);
+}
+
 }  // namespace
 
 std::string Form1::EngineName(int index) {
-  zv::RecordFile list;
-  std::string name = "\r";
-  if (list.Open("names_engines.txt", 1, zv::FileCreation::MustExist))
-    for (int line = 0; line <= index; ++line) {
-      name = zv::ReadLine(list);
-      if (name == "\r") break;
-    }
-  name = zv::TrimText(name == "\r" ? "" : name);
+  const std::string name = ListLine("names_engines.txt", index);
   return name.empty() ? "Engine " + zv::NumText(index + 1) : name;
+}
+
+std::string Form1::EngineProgram(int index) {
+  const std::string name = zv::LowerText(ListLine("engines.txt", index));
+  return name.empty() ? "engine" + zv::NumText(index + 1) : name;
+}
+
+void Form1::SwitchEngine(Player& player, int16_t side, int16_t index) {
+  EngineLink& link = *player.Engine;
+  link.CloseEngine();
+  const std::string before = EngineProgram(link.EngineIndex()), after = EngineProgram(index);
+  if (after != before) {
+    // The engine leaving keeps its options for later; the one coming starts
+    // with its own (none yet: the defaults it announces).
+    std::string options = player.OtherEngineOptions[after];
+    player.OtherEngineOptions.erase(after);
+    player.OtherEngineOptions[before] = link.OptionsText();
+    link.OptionsText(options);
+  }
+  link.EngineIndex(index);
+  link.OpenEngine(side, -1);
 }
 
 void Form1::ShowThinking() {

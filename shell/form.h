@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,10 @@ struct Player {
   std::unique_ptr<EngineLink> Engine;
   std::unique_ptr<Army> Figuren;
   bool Computer = false;
+  // The options text of each engine program (by its name in "engines.txt")
+  // this side had or has been given options for, other than the one playing:
+  // an engine taken up again starts with its own options, never another's.
+  std::map<std::string, std::string> OtherEngineOptions;
 };
 
 // Makes the engine link of one side (the real one in the game, a fake in
@@ -140,6 +145,12 @@ class Form1 {
   void WaitForEngines(double seconds);
   // The name of engine `index` as the engine lists show it.
   std::string EngineName(int index);
+  // The program of line `index` of "engines.txt", as it names it there (in
+  // lower case); "engine" + the line number when the list has no such line.
+  std::string EngineProgram(int index);
+  // Closes the engine of `player` (playing `side`) and opens the one of
+  // line `index`, each with its own options.
+  void SwitchEngine(Player& player, int16_t side, int16_t index);
   // The game's history: Undo takes back the last move (a running search is
   // stopped first), Redo plays the move taken back last with its scene.
   // Both keep the game in the player's data folder.

@@ -3,6 +3,9 @@
 // options, sound). What a player sets is kept in the settings file and set
 // again at the next start.
 
+#include <optional>
+
+#include "chess/option_text.h"
 #include "input/mouse.h"
 #include "shell/choice_lists.h"
 #include "shell/form.h"
@@ -12,6 +15,23 @@
 namespace {
 
 double Flag(bool on) { return on ? -1.0 : 0.0; }
+
+// "advancedwhiteengineoptions.ostrel": the options of one engine program of
+// a side, as the settings file keeps them, so that each engine gets its own
+// back.
+struct EngineOptionsName {
+  bool white;
+  std::string program;
+};
+
+std::optional<EngineOptionsName> EngineOptionsOf(const std::string& name) {
+  for (const bool white : {true, false}) {
+    const std::string table = white ? "advancedwhiteengineoptions." : "advancedblackengineoptions.";
+    if (name.size() > table.size() && name.compare(0, table.size(), table) == 0)
+      return EngineOptionsName{white, name.substr(table.size())};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -40,6 +60,11 @@ double Form1::GetSetting(const std::string& key) {
   if (n == "blackengineindex") return Spieler2.Engine->EngineIndex();
   if (n == "advancedwhiteengineoptions") return Spieler1.Engine->Options(k.Rest);
   if (n == "advancedblackengineoptions") return Spieler2.Engine->Options(k.Rest);
+  if (const auto own = EngineOptionsOf(n)) {
+    Player& player = own->white ? Spieler1 : Spieler2;
+    if (own->program == EngineProgram(player.Engine->EngineIndex())) return player.Engine->Options(k.Rest);
+    return zv::OptionValue(player.OtherEngineOptions[own->program], k.Rest);
+  }
   if (n == "soundvolume") return Volume();
   if (n == "nosound") return NoSound();
   if (n == "rules") return Flag(Rules == 1);
@@ -55,6 +80,7 @@ void Form1::SetSetting(const std::string& key, float v) {
   ScreenChanged();
   SettingKey k = ResolveSettingKey(key);
   const std::string& n = k.Name;
+  std::string kept = key;  // the key the settings file keeps it under
   // A choice beyond its data list cannot be made: no entry names it.
   for (const ChoiceList& list : GameChoiceLists()) {
     if (n != list.key || list.kind == ChoiceKind::Engine) continue;
@@ -88,15 +114,21 @@ void Form1::SetSetting(const std::string& key, float v) {
     (n == "whiteplayer" ? Spieler1 : Spieler2).Computer = WholeSetting(v) == 1;
     computerPaused_ = false;
   } else if (n == "whiteengineindex" || n == "blackengineindex") {
-    bool white = n == "whiteengineindex";
-    EngineLink& link = *(white ? Spieler1 : Spieler2).Engine;
-    link.CloseEngine();
-    link.EngineIndex(WholeSetting(v));
-    link.OpenEngine(white ? 1 : -1, -1);
-  } else if (n == "advancedwhiteengineoptions") {
-    Spieler1.Engine->Options(k.Rest, v);
-  } else if (n == "advancedblackengineoptions") {
-    Spieler2.Engine->Options(k.Rest, v);
+    const bool white = n == "whiteengineindex";
+    SwitchEngine(white ? Spieler1 : Spieler2, white ? 1 : -1, WholeSetting(v));
+  } else if (n == "advancedwhiteengineoptions" || n == "advancedblackengineoptions") {
+    // An option of the engine playing: kept as that engine's own.
+    EngineLink& link = *(n == "advancedwhiteengineoptions" ? Spieler1 : Spieler2).Engine;
+    link.Options(k.Rest, v);
+    kept = n + "." + EngineProgram(link.EngineIndex()) + "_" + k.Rest;
+  } else if (const auto own = EngineOptionsOf(n)) {
+    Player& player = own->white ? Spieler1 : Spieler2;
+    if (own->program == EngineProgram(player.Engine->EngineIndex())) {
+      player.Engine->Options(k.Rest, v);
+    } else {
+      std::string& text = player.OtherEngineOptions[own->program];
+      text = zv::WithOption(text, k.Rest, v);
+    }
   } else if (n == "soundvolume") {
     Volume(v);
   } else if (n == "nosound") {
@@ -113,7 +145,7 @@ void Form1::SetSetting(const std::string& key, float v) {
     savedGameIndex_ = WholeSetting(v);
   }
   if (restoringSettings_) return;
-  if (const std::string trouble = keptSettings_.Set(key, v); !trouble.empty())
+  if (const std::string trouble = keptSettings_.Set(kept, v); !trouble.empty())
     Log("Settings not kept: " + trouble);
 }
 

@@ -78,8 +78,9 @@ TEST_F(FormSettings, EngineKeysReachTheLinkWithTheOptionCaseKept) {
   EXPECT_EQ(f.GetSetting("blackengineindex"), 2);
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "Options get SearchDepth", "Options let searchDepth=0.500000",
-                       "Options get advancedwhiteengineoptions", "CloseEngine 0", "EngineIndex 2",
-                       "OpenEngine -1 -1"}));
+                       "Options get advancedwhiteengineoptions", "CloseEngine 0",
+                       "OptionsText ",  // another engine: its own options, none yet
+                       "EngineIndex 2", "OpenEngine -1 -1"}));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "chess/option_text.h"
 #include "input/mouse.h"
+#include "text/text.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -65,6 +67,47 @@ TEST_F(KeptSettings, BadLinesAreLoggedAndSkipped) {
         "Settings: " + path + ", line 4: the value \"1e999\" is no finite number; skipped",
         std::string("SetSetting blacksqr: blackfields.txt has no choice 99")})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
+// Each engine keeps its own options: a side that changes its engine starts
+// the new program with that engine's options (none yet: the defaults it
+// announces), gets the old engine's back when it returns to it, and the next
+// start gives each engine of each side its own.
+TEST_F(KeptSettings, EachEngineKeepsItsOwnOptions) {
+  WriteFile("engines.txt", "standard\r\nostrel\r\nkelvar\r\nstockfish\r\n");
+  Form1& f = MakeForm();
+  White().optionsText = "searchdepth=.125";
+  f.SetSetting("blackengineindex", 1);  // Ostrel
+  Black().optionsText = "searchdepth=.375";  // as Ostrel answers after the slider
+  f.SetSetting("AdvancedBlackEngineOptions_searchdepth", 0.375f);
+  calls.clear();
+  f.SetSetting("blackengineindex", 3);  // Stockfish
+  EXPECT_EQ(Black().optionsText, "") << "not Ostrel's depth";
+  const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call); };
+  EXPECT_LT(at("OptionsText "), at("OpenEngine -1 -1")) << "given before the program starts";
+  Black().optionsText = "searchdepth=0 movetime=.1";
+  f.SetSetting("AdvancedBlackEngineOptions_movetime", 0.5f);
+  f.SetSetting("blackengineindex", 1);
+  EXPECT_EQ(Black().optionsText, "searchdepth=.375");
+  f.SetSetting("blackengineindex", 3);
+  EXPECT_EQ(Black().optionsText, "searchdepth=0 movetime=.1");
+  EXPECT_EQ(White().optionsText, "searchdepth=.125") << "White's engine is not touched";
+  f.SetSetting("blackengineindex", 1);
+  const std::string written = ReadFile(settings);
+  for (const char* line : {"advancedblackengineoptions.ostrel_searchdepth=", "advancedblackengineoptions.stockfish_movetime="})
+    EXPECT_NE(zv::LowerText(written).find(line), std::string::npos) << line << "\n" << written;
+
+  calls.clear();
+  std::unique_ptr<Form1> next = NextStart("test2.txt");
+  next->RestoreSettings();
+  auto& black = static_cast<FakeLink&>(*next->Spieler2.Engine);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Options let searchdepth=0.375000"), calls.end())
+      << "Ostrel plays Black: its depth goes to its link";
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.find("movetime") != std::string::npos; }), 0)
+      << "Stockfish's options wait for Stockfish";
+  EXPECT_NEAR(next->GetSetting("advancedblackengineoptions.stockfish_movetime"), 0.5, 1e-6);
+  next->SetSetting("blackengineindex", 3);
+  EXPECT_NEAR(zv::OptionValue(black.optionsText, "movetime"), 0.5, 1e-6) << black.optionsText;
 }
 
 // A benchmark runs on the defaults and leaves the player's settings as they

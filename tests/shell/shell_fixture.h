@@ -37,6 +37,11 @@ class FakeLink : public EngineLink {
   void Options(const std::string& name, float v) override {
     calls_.push_back("Options let " + name + "=" + std::to_string(v));
   }
+  std::string OptionsText() const override { return optionsText; }
+  void OptionsText(const std::string& text) override {
+    optionsText = text;
+    calls_.push_back("OptionsText " + text);
+  }
   void WriteOptions() override { calls_.push_back("WriteOptions"); }
   void LoadOptions() override { calls_.push_back("LoadOptions"); }
   void GetField(const zv::SquareTable&, const zv::CastleTable&, int16_t, zv::RuleSet rules) override {
@@ -66,6 +71,7 @@ class FakeLink : public EngineLink {
   int16_t move = 0;
   float progress = 0.5f;
   std::string failure;  // set: the link reports its program failed
+  std::string optionsText;  // as the engine answered it
   zv::RuleSet rulesGiven = zv::RuleSet::Own;  // with the last position
 
  private:

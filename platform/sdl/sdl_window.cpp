@@ -132,18 +132,44 @@ class SdlWindow : public Window {
     } else {
       flags |= SDL_WINDOW_RESIZABLE;
     }
-    // A 24-bit depth buffer, or 16 bits where that is refused; where the
-    // graphics driver gives no OpenGL 3.3 context at all, Mesa's software
-    // renderer is asked for instead.
+    pacer_ = std::make_unique<FramePacer>(refresh);
+    pacer_->SetCap(options.frameCap);
+    // The device draws into a picture of its own and copies it to the
+    // window, so the window needs no depth buffer of its own (3.6 MB at
+    // 1280x720 that nothing would use). Only where the driver cannot draw
+    // into textures does the device draw into the window itself: then the
+    // window is made again, with a depth buffer.
+    for (bool depthBuffer : {false, true}) {
+      OpenGlWindow(options.title, w, h, flags, depthBuffer);
+      SDL_GL_GetDrawableSize(window_, &width_, &height_);
+      device_ = std::make_unique<GlDevice>(width_, height_, [this] {
+        SDL_GL_SwapWindow(window_);
+        pacer_->FramePresented();
+      });
+      if (device_->DrawsIntoOwnPicture() || depthBuffer) break;
+      device_.reset();
+      SDL_GL_DeleteContext(context_);
+      SDL_DestroyWindow(window_);
+    }
+    SetDevice(device_.get());
+    mouse_.SetFocus(true);
+  }
+
+  // Opens the window and its OpenGL 3.3 context, made current; with
+  // `depthBuffer` a 24-bit depth buffer, or 16 bits where that is refused.
+  // Where the graphics driver gives no OpenGL 3.3 context at all, Mesa's
+  // software renderer is asked for instead.
+  void OpenGlWindow(const std::string& title, int w, int h, Uint32 flags, bool depthBuffer) {
+    window_ = nullptr;
     for (bool software : {false, true}) {
       if (software) {
         if (std::getenv("LIBGL_ALWAYS_SOFTWARE")) break;
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
       }
       for (int depth : {24, 16}) {
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, w, h, flags);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBuffer ? depth : 0);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   w, h, flags);
         if (!window_) continue;
         context_ = SDL_GL_CreateContext(window_);
         if (context_) break;
@@ -165,16 +191,6 @@ class SdlWindow : public Window {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       throw;
     }
-    SDL_GL_GetDrawableSize(window_, &width_, &height_);
-
-    pacer_ = std::make_unique<FramePacer>(refresh);
-    pacer_->SetCap(options.frameCap);
-    device_ = std::make_unique<GlDevice>(width_, height_, [this] {
-      SDL_GL_SwapWindow(window_);
-      pacer_->FramePresented();
-    });
-    SetDevice(device_.get());
-    mouse_.SetFocus(true);
   }
 
   // SDL's video with a window system behind it. An X server that has just

@@ -77,13 +77,17 @@ void Device::EndBackdrop() {
   }
   recorded_.PlayOn(*this);
   // A backdrop that came twice in a row is kept. So is one that changed
-  // under a still camera, at once: a figure that sets off or comes to rest
-  // changes it once and then leaves it alone, and drawing it twice would
-  // double the cost of that moment. A backdrop that changes every frame
-  // (a camera turning) is not copied.
+  // under a still camera, at once: a scene's start or end changes it a few
+  // frames in a row (a figure sets off, a victim begins its part, a figure
+  // comes to rest and its geometry is then kept on the device) and then
+  // leaves it alone; a change not kept would be drawn a second time the
+  // frame after, at the full cost, where a copy costs a few per cent of it.
+  // A backdrop that changes every frame (a camera turning) is not copied,
+  // nor one that goes on changing under a still camera after
+  // kKeptChangesInARow changes.
   const bool stillCamera = backdropCamera_ == lastBackdropCamera_;
   changesInARow_ = same ? 0 : changesInARow_ + 1;
-  lastKept_ = same || (stillCamera && changesInARow_ <= 2);
+  lastKept_ = same || (stillCamera && changesInARow_ <= kKeptChangesInARow);
   if (lastKept_) SaveBackdrop();
   lastBackdropCamera_ = backdropCamera_;
   std::swap(last_, recorded_);

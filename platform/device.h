@@ -109,11 +109,14 @@ class Device {
   // kept geometry and vertices), a device that keeps backdrops puts back the
   // picture it kept instead of drawing them again; it keeps the picture once
   // the same backdrop has come twice in a row, so a backdrop that changes
-  // every frame costs nothing extra. Calls between the two are only recorded
+  // every frame costs nothing extra, and at once for a backdrop that changed
+  // under a still camera, up to kKeptChangesInARow changes in a row (the
+  // start or end of a scene). Calls between the two are only recorded
   // and carried out at EndBackdrop; the state getters answer as usual.
   // BeginBackdrop after anything was drawn since the last Clear does nothing.
   void BeginBackdrop();
   void EndBackdrop();
+  static constexpr int kKeptChangesInARow = 8;
   // Backdrops put back instead of drawn since the device was made.
   int BackdropsRestored() const { return backdropsRestored_; }
 

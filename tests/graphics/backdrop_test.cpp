@@ -137,7 +137,7 @@ TEST_F(BackdropTest, AnyChangeInTheBackdropDrawsItAgainOnce) {
 // A camera that moves changes the backdrop every frame: it is drawn each
 // time and never copied; once the camera rests, the same backdrop twice is
 // kept. A backdrop changing every frame under a still camera is copied only
-// on its first two changes.
+// on its first kKeptChangesInARow changes.
 TEST_F(BackdropTest, ABackdropChangingEveryFrameIsNotCopied) {
   DrawFrame(scene);
   DrawFrame(scene);
@@ -157,12 +157,34 @@ TEST_F(BackdropTest, ABackdropChangingEveryFrameIsNotCopied) {
 
   Scene changing = turning;
   saves = device.saves;
-  for (int frame = 1; frame <= 5; ++frame) {
+  for (int frame = 1; frame <= Device::kKeptChangesInARow + 3; ++frame) {
     changing.fogColor = 0x808080 + frame;
     DrawFrame(changing);
     EXPECT_EQ(device.Draws().size(), 3u) << "frame " << frame;
   }
-  EXPECT_EQ(device.saves, saves + 2);
+  EXPECT_EQ(device.saves, saves + Device::kKeptChangesInARow);
+}
+
+// The start of a scene changes the backdrop a few frames in a row under a
+// still camera (the mover leaves it, its victim starts, a figure's geometry
+// is kept on the device); the last of those changes is put back in the
+// next frame, not drawn a second time.
+TEST_F(BackdropTest, AFewChangesInARowUnderAStillCameraArePutBackAtOnce) {
+  for (int changes : {1, 3, 5}) {
+    SCOPED_TRACE(changes);
+    Scene changing = scene;
+    DrawFrame(changing);
+    DrawFrame(changing);
+    for (int frame = 1; frame <= changes; ++frame) {
+      changing.quad[2].tu = 0.1f * static_cast<float>(frame + changes);
+      DrawFrame(changing);
+      EXPECT_EQ(device.Draws().size(), 3u) << "frame " << frame;
+    }
+    const int restores = device.restores;
+    DrawFrame(changing);
+    EXPECT_EQ(device.restores, restores + 1);
+    EXPECT_EQ(device.Draws().size(), 1u);
+  }
 }
 
 TEST_F(BackdropTest, StatesSetInTheBackdropAreSeenAtOnceAndDrawnInOrder) {

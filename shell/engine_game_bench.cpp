@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/thread_times.h"
 #include "shell/desktop_platform.h"
 #include "shell/form.h"
 #include "shell/game_bench.h"
@@ -96,6 +97,18 @@ double Longest(const std::vector<double>& values) {
 // presenting, ...) and the milliseconds each took, in their order.
 using PassParts = std::vector<std::pair<const char*, double>>;
 
+// What a frame's threads did during its gap (all of the game's threads,
+// the renderer's included): on a processor, or waiting for one.
+struct FrameThreads {
+  double runningMs = 0, waitingMs = 0;
+};
+
+double Mean(const std::vector<double>& values) {
+  double sum = 0;
+  for (double v : values) sum += v;
+  return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
 // "drawing 8.1 ms, presenting 30.2 ms": the parts that took 1 ms or more.
 std::string PartsText(const PassParts& parts) {
   std::string text;
@@ -149,6 +162,11 @@ int RunEngineGameBench(std::ostream& out, int moves) {
     const int drawnBefore = form.FramesDrawn(), restingBefore = form.PassesAtRest();
     const int putBackBefore = TheDevice().BackdropsRestored();
     std::vector<double> gaps, linkWall, linkProcessor;
+    std::vector<double> fullGaps;                        // frames drawn in full
+    std::vector<double> waitedLong, waitedShort;         // in gaps over / up to 50 ms
+    FrameThreads longestThreads;
+    zv::ThreadTimes threadsBefore = zv::ThreadTimesOfThisProcess();
+    int drawnSoFar = form.FramesDrawn(), putBackSoFar = putBackBefore;
     int plies = 0;
     int16_t side = form.Game.SideToMove();
     const Clock::time_point start = Clock::now();
@@ -164,7 +182,20 @@ int RunEngineGameBench(std::ostream& out, int moves) {
       linkWall.push_back(linkTime.wall);
       linkProcessor.push_back(linkTime.processor);
       gaps.push_back(Milliseconds(now - last));
-      if (gaps.back() >= Longest(gaps)) longestParts = parts;
+      const zv::ThreadTimes threadsNow = zv::ThreadTimesOfThisProcess();
+      const FrameThreads threads{threadsNow.runningMs - threadsBefore.runningMs,
+                                 threadsNow.waitingMs - threadsBefore.waitingMs};
+      threadsBefore = threadsNow;
+      (gaps.back() > 50 ? waitedLong : waitedShort).push_back(std::max(0.0, threads.waitingMs));
+      // Drawn in full: a frame drawn whose backdrop was not put back.
+      if (form.FramesDrawn() > drawnSoFar && TheDevice().BackdropsRestored() == putBackSoFar)
+        fullGaps.push_back(gaps.back());
+      drawnSoFar = form.FramesDrawn();
+      putBackSoFar = TheDevice().BackdropsRestored();
+      if (gaps.back() >= Longest(gaps)) {
+        longestParts = parts;
+        longestThreads = threads;
+      }
       last = now;
       if (form.Game.SideToMove() != side) {
         side = form.Game.SideToMove();
@@ -189,6 +220,16 @@ int RunEngineGameBench(std::ostream& out, int moves) {
                   "frame gaps over 50 ms: %td\n",
                   Longest(gaps), Percentile99(gaps), over50);
     out << text << "the longest frame's parts: " << PartsText(longestParts) << "\n";
+    // Whether a long frame was long by its own work or because other
+    // programs had the processors: the scheduler's count of its threads.
+    std::snprintf(text, sizeof text,
+                  "the longest frame's threads: %.1f ms on a processor, %.1f ms waiting for one\n"
+                  "waiting for a processor: %.1f ms a frame in the gaps over 50 ms, %.1f ms in the "
+                  "others\n"
+                  "frames drawn in full: %zu, mean gap %.1f ms, longest %.1f ms\n",
+                  longestThreads.runningMs, longestThreads.waitingMs, Mean(waitedLong),
+                  Mean(waitedShort), fullGaps.size(), Mean(fullGaps), Longest(fullGaps));
+    out << text;
     std::snprintf(text, sizeof text, "first frame (the introduction screen): %.1f ms\n", firstFrame);
     out << text;
     std::snprintf(text, sizeof text,

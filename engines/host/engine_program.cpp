@@ -1,15 +1,20 @@
 #include "engines/host/engine_program.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engines/host/engine_host.h"
 
 namespace zv::engines {
 namespace {
+
+// The scheduling priority ("nice" value) an engine program plays at.
+constexpr int kBackgroundNiceness = 10;
 
 // The program ends at its next look at the signal file (within a few
 // milliseconds, a search included); should anything keep it from getting
@@ -35,6 +40,15 @@ int RunEngineProgram(int argc, char** argv, SearchModule& search, const char* pr
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &end, nullptr);
   // A pipe to a program that has ended reports an error instead.
   std::signal(SIGPIPE, SIG_IGN);
+
+  // An engine program works in the background of a game that draws every
+  // frame on the same processors (a software renderer uses all of them): it
+  // gives way to the game, which keeps its frames while the engine thinks,
+  // and still has every processor cycle the game leaves. An external engine
+  // the bridge starts inherits this.
+  errno = 0;
+  const int niceness = getpriority(PRIO_PROCESS, 0);
+  if (errno == 0 && niceness < kBackgroundNiceness) setpriority(PRIO_PROCESS, 0, kBackgroundNiceness);
 
   EngineHost host(search);
   if (!host.StartEngine(argumentText)) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "chess/protocol.h"
@@ -55,6 +56,8 @@ TEST_P(EnginePrograms, AnswerTheGameThroughTheFiles) {
   GameSide game(1);
   ASSERT_TRUE(game.Start(engine, {"1"}));
   ASSERT_TRUE(game.WaitForStart());
+  // It thinks in the background of the game's drawing: at a lower priority.
+  EXPECT_GE(getpriority(PRIO_PROCESS, static_cast<id_t>(game.Program().Id())), 10);
   EXPECT_EQ(game.CommandByte(2), 'N');  // written together with the "X"
   // Then the status and the heartbeat, each in a write of its own.
   EXPECT_TRUE(GameSide::WaitUntil([&] {

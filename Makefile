@@ -2,16 +2,18 @@
 # sets everything up and runs every test; `make install` installs the game
 # under PREFIX (staged under DESTDIR when given); `make sanitize` builds
 # everything with AddressSanitizer and UndefinedBehaviorSanitizer in its own
-# folder and runs every test but those that need a display.
+# folder and runs every test but those that need a display and the deepest
+# perft counts, the fuzz tests with their long runs of 100 000 inputs too.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 GENERATOR ?= Ninja
 PREFIX ?= /usr/local
 SUPPRESSIONS = $(CURDIR)/cmake/sanitizers
-# The sanitizer build leaves out the tests that need a display and the long
-# runs (label slow: the 100 000-input fuzz runs, the deepest perft counts),
-# which `make test` runs in the plain build.
-SANITIZE_SKIP ?= xvfb|slow
+# The sanitizer build leaves out the tests that need a display. Its long
+# runs (label slow) are the fuzz tests' runs of 100 000 inputs, which only
+# the sanitizer build has; the deepest perft counts, slow in the plain
+# build, are not built there.
+SANITIZE_SKIP ?= xvfb
 
 .PHONY: deps configure build run test install sanitize clean
 

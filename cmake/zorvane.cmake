@@ -66,3 +66,31 @@ endfunction()
 # Time limits of the fuzz tests: a few thousand inputs, and the long runs.
 math(EXPR zv_fuzz_timeout "600 * ${ZV_TIMEOUT_SCALE}")
 math(EXPR zv_slow_fuzz_timeout "1800 * ${ZV_TIMEOUT_SCALE}")
+
+# zv_fuzz_test(NAME COMMAND command... [ENVIRONMENT vars...] [SLOW_ENVIRONMENT vars...])
+# A fuzz test: NAME feeds a few thousand inputs (label fuzz) in every build;
+# the sanitizer build adds NAME_slow, 100 000 inputs (labels fuzz and slow),
+# each checked by AddressSanitizer and UndefinedBehaviorSanitizer. The plain
+# build leaves the long runs out: without the sanitizers the same inputs
+# find less. ENVIRONMENT holds the sanitizer options of a program built with
+# sanitizers of its own; in the sanitizer build those of `make sanitize`
+# hold instead. SLOW_ENVIRONMENT is added for the long run (another seed).
+# The test runs in the calling folder's build folder.
+function(zv_fuzz_test name)
+  cmake_parse_arguments(ARG "" "" "COMMAND;ENVIRONMENT;SLOW_ENVIRONMENT" ${ARGN})
+  set(environment "")
+  if(NOT ZV_SANITIZE)
+    set(environment ${ARG_ENVIRONMENT})
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${zv_fuzz_timeout} LABELS fuzz)
+  if(environment)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+  if(ZV_SANITIZE)
+    set(slow_environment ZORVANE_FUZZ_RUNS=100000 ${ARG_SLOW_ENVIRONMENT})
+    add_test(NAME ${name}_slow COMMAND ${ARG_COMMAND} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}_slow PROPERTIES TIMEOUT ${zv_slow_fuzz_timeout} LABELS "fuzz;slow"
+      ENVIRONMENT "${slow_environment}")
+  endif()
+endfunction()

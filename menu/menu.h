@@ -48,6 +48,10 @@ public:
     // its limits (500 widgets, texts of 2000 characters, lines and list
     // entries as text_file.h says); the widgets read before stay.
     void LoadFromFile(const std::string& file);
+    // The same from the text of a menu file read already (limits as
+    // text_file.h says); `file` only names it in errors. The files it names
+    // (font, pictures, lists) are still read from the current folder.
+    void LoadFromText(const std::string& file, const std::string& text);
 
     const std::string& Caption() const { return caption_; }
 
@@ -125,6 +129,7 @@ public:
     TextureRef BGround;
 
 private:
+    void LoadLines(const std::string& file, const std::vector<std::string>& lines);
     void LoadWidget(const std::string& file, int lineNumber, const std::string& kind,
                     std::string fields);
     TextureRef LoadPicture(const std::string& file, int lineNumber, const std::string& picture);

@@ -40,8 +40,13 @@ float NumberField(std::string& fields, const std::string& file, int line) {
 
 }  // namespace
 
-void Menu::LoadFromFile(const std::string& file) {
-    const std::vector<std::string> lines = ReadTextLines(file);
+void Menu::LoadFromFile(const std::string& file) { LoadLines(file, ReadTextLines(file)); }
+
+void Menu::LoadFromText(const std::string& file, const std::string& text) {
+    LoadLines(file, TextLines(file, text));
+}
+
+void Menu::LoadLines(const std::string& file, const std::vector<std::string>& lines) {
     // Lines past the end of a short file read as empty.
     auto line = [&lines](std::size_t number) {
         return number <= lines.size() ? lines[number - 1] : std::string();

@@ -23,6 +23,13 @@ std::vector<std::string> ReadTextLines(const std::string& name) {
     std::string text(static_cast<std::size_t>(ec ? 0 : size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
+    return TextLines(name, std::move(text));
+}
+
+std::vector<std::string> TextLines(const std::string& name, std::string text) {
+    if (text.size() > kMostTextFileBytes)
+        throw MenuFileError(name, 0, "the text has " + std::to_string(text.size()) + " bytes, more than " +
+                                         std::to_string(kMostTextFileBytes) + " (is it a text file?)");
     // Editors may put a UTF-8 byte order mark in front; it is not text.
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     std::vector<std::string> lines = zv::SplitLines(text);
@@ -34,8 +41,10 @@ std::vector<std::string> ReadTextLines(const std::string& name) {
     return lines;
 }
 
-std::vector<std::string> ReadListEntries(const std::string& name) {
-    std::vector<std::string> entries = ReadTextLines(name);
+namespace {
+
+// The entries among the lines of a list file.
+std::vector<std::string> EntriesOf(const std::string& name, std::vector<std::string> entries) {
     for (std::string& entry : entries) entry = zv::TrimText(entry);
     // Blank lines at the end are left over from editing, not entries to choose.
     while (!entries.empty() && entries.back().empty()) entries.pop_back();
@@ -50,4 +59,14 @@ std::vector<std::string> ReadListEntries(const std::string& name) {
                                     std::to_string(kMostListEntry) + " characters");
     }
     return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadListEntries(const std::string& name) {
+    return EntriesOf(name, ReadTextLines(name));
+}
+
+std::vector<std::string> ListEntries(const std::string& name, const std::string& text) {
+    return EntriesOf(name, TextLines(name, text));
 }

@@ -20,9 +20,14 @@ inline constexpr std::size_t kMostListEntries = 1000;
 // dropped. Throws MenuFileError naming the file (and the line) when it cannot
 // be read or passes the limits above.
 std::vector<std::string> ReadTextLines(const std::string& name);
+// The same from the text of a file read already; `name` only names it in
+// errors.
+std::vector<std::string> TextLines(const std::string& name, std::string text);
 
 // The entries of a list file: its lines trimmed, blank lines at the end left
 // out (a list may be empty: it shows only its face). Throws MenuFileError
 // naming the file and line when an entry is empty or longer than
 // kMostListEntry, or there are more than kMostListEntries.
 std::vector<std::string> ReadListEntries(const std::string& name);
+// The same from the text of a list file read already.
+std::vector<std::string> ListEntries(const std::string& name, const std::string& text);

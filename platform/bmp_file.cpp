@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -12,10 +11,21 @@ namespace {
   throw std::runtime_error(path + ": " + why);
 }
 
+// Read in blocks: byte by byte through a stream iterator costs a large
+// picture many times as long. No size is asked beforehand: a folder or a
+// special file reports none that can be trusted.
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) Fail(path, "cannot open the picture file");
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  std::vector<uint8_t> bytes;
+  constexpr std::size_t kBlock = 64 * 1024;
+  do {
+    const std::size_t had = bytes.size();
+    bytes.resize(had + kBlock);
+    in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(kBlock));
+    bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+  } while (in);
+  return bytes;
 }
 
 // The first bytes of the file, enough for any header the reader knows.
@@ -94,8 +104,11 @@ Header ParseHeader(const std::vector<uint8_t>& d, const std::string& path) {
 
 ImageSize ReadBmpSize(const std::string& path) {
   // The size is in the header: no need to read a large picture whole.
-  std::vector<uint8_t> d = ReadFileStart(path, 4096);
-  Header h = ParseHeader(d, path);
+  return DecodeBmpSize(ReadFileStart(path, kBmpSizeBytes), path);
+}
+
+ImageSize DecodeBmpSize(const std::vector<uint8_t>& start, const std::string& path) {
+  const Header h = ParseHeader(start, path);
   return {h.width, h.height};
 }
 

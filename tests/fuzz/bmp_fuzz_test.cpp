@@ -3,6 +3,7 @@
 // masks, 24 bits, bottom-up and top-down, the OS/2 header) and with the
 // game's own pictures, mutated, and with random bytes: a picture is read
 // whole or refused with a std::runtime_error naming the file.
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -77,7 +78,7 @@ std::vector<std::string> Seeds(std::mt19937& random) {
 
 }  // namespace
 
-class BmpFuzz : public fuzz::FuzzFolder {};
+using BmpFuzz = ::testing::Test;
 
 TEST_F(BmpFuzz, PicturesAreReadOrRefusedByName) {
   std::mt19937 random = fuzz::Random();
@@ -107,13 +108,15 @@ TEST_F(BmpFuzz, PicturesAreReadOrRefusedByName) {
     } catch (const std::exception& e) {
       FAIL() << fuzz::Failure("bmp", run, input, std::string("unexpected error: ") + e.what());
     }
-    // The size alone, read from the start of a file, as the font loader does.
-    if (run % 16 == 0) {
-      fuzz::WriteFile("fuzz.bmp", input);
-      try {
-        ReadBmpSize("fuzz.bmp");
-      } catch (const std::runtime_error&) {
-      }
+    // The size alone, from the start of the file, as the font loader reads it.
+    try {
+      const std::size_t start = std::min(bytes.size(), kBmpSizeBytes);
+      const ImageSize size = DecodeBmpSize(std::vector<uint8_t>(bytes.begin(), bytes.begin() + start), "fuzz.bmp");
+      ASSERT_GT(size.width, 0);
+      ASSERT_GT(size.height, 0);
+    } catch (const std::runtime_error& e) {
+      if (std::string(e.what()).rfind("fuzz.bmp: ", 0) != 0)
+        FAIL() << fuzz::Failure("bmp", run, input, std::string("the size: ") + e.what());
     }
   }
   EXPECT_GT(read, runs / 10) << "of " << runs;

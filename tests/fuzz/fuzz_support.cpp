@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,17 @@ const char* const kTokens[] = {
     "\xff",   "\x80",       "$V",      "$A",          "$R",       "$S",        "$F",
     "$P[",    "$K[stand]",  "[walk](", "#1",          "#32767",   "#0",        "0,",
 };
+
+// `bytes` with `count` bytes from `at` replaced by `with`, made afresh:
+// shifting the rest in place is a memmove, which AddressSanitizer does a
+// byte at a time, and that cost a run of large pictures most of its time.
+void Splice(std::string& bytes, std::size_t at, std::size_t count, const std::string& with) {
+  count = std::min(count, bytes.size() - at);
+  std::string out;
+  out.reserve(bytes.size() - count + with.size());
+  out.append(bytes, 0, at).append(with).append(bytes, at + count, std::string::npos);
+  bytes.swap(out);
+}
 
 }  // namespace
 
@@ -61,21 +73,21 @@ std::string Mutate(std::string bytes, std::mt19937& random, std::size_t most) {
       case 2:
       case 3: {  // a piece of the format put in
         const char* token = kTokens[Below(random, std::size(kTokens))];
-        bytes.insert(at, *token ? std::string(token) : std::string(1, '\0'));
+        Splice(bytes, at, 0, *token ? std::string(token) : std::string(1, '\0'));
         break;
       }
       case 4:  // a range deleted
-        bytes.erase(at, span);
+        Splice(bytes, at, span, "");
         break;
       case 5: {  // a range repeated, once or many times
         const std::string piece = bytes.substr(at, span);
         std::string repeated;
         for (int n = Below(random, 4) == 0 ? 200 : 1; n > 0; --n) repeated += piece;
-        bytes.insert(at, repeated);
+        Splice(bytes, at, 0, repeated);
         break;
       }
       case 6:  // random bytes put in
-        bytes.insert(at, RandomBytes(random, 16));
+        Splice(bytes, at, 0, RandomBytes(random, 16));
         break;
       case 7:  // cut short
         bytes.resize(at);
@@ -85,7 +97,9 @@ std::string Mutate(std::string bytes, std::mt19937& random, std::size_t most) {
         const std::size_t from = start == std::string::npos ? 0 : start + 1;
         const std::size_t end = bytes.find('\n', from);
         const std::string line = bytes.substr(from, end == std::string::npos ? std::string::npos : end - from + 1);
-        for (int n = static_cast<int>(Below(random, 50)); n > 0; --n) bytes.insert(from, line);
+        std::string lines;
+        for (int n = static_cast<int>(Below(random, 50)); n > 0; --n) lines += line;
+        Splice(bytes, from, 0, lines);
         break;
       }
       default: {  // a number replaced by one at the edge
@@ -94,8 +108,8 @@ std::string Mutate(std::string bytes, std::mt19937& random, std::size_t most) {
         const std::size_t end = bytes.find_first_not_of("0123456789.-+eE", digit);
         const char* numbers[] = {"1e308", "-1e308", "3.5e38", "nan", "inf", "-inf", "1e-320",
                                  "4294967296", "-2147483649", "0", "-0", "32767", "32768"};
-        bytes.replace(digit, end == std::string::npos ? std::string::npos : end - digit,
-                      numbers[Below(random, std::size(numbers))]);
+        Splice(bytes, digit, end == std::string::npos ? std::string::npos : end - digit,
+               numbers[Below(random, std::size(numbers))]);
         break;
       }
     }
@@ -112,6 +126,11 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
+  // A new file rather than the old one cut to nothing: ext4 writes a file
+  // that was cut and written again to the disk when it is closed, and
+  // waiting for that was most of a run's time.
+  std::error_code ignored;
+  fs::remove(path, ignored);
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 

@@ -62,19 +62,19 @@ class MenuFuzz : public fuzz::FuzzFolder {
           keeper.Draw({0, 0, 0}, {0, 0, 1}, {0, 1, 0}, true);
         }
       } else if (entry.path().extension() == ".txt") {
-        lists_.push_back(name);
+        lists_.push_back({name, fuzz::ReadFile(name)});
       }
     }
     ASSERT_FALSE(menus_.empty());
   }
 
-  // Loads the menu file written for this input and works it; false with
-  // `what` when something other than a MenuFileError came out.
-  bool LoadAndWork(std::mt19937& random, std::string& what) {
+  // Loads the text of a menu file and works the menu; false with `what`
+  // when something other than a MenuFileError came out.
+  bool LoadAndWork(const std::string& text, std::mt19937& random, std::string& what) {
     try {
       Menu menu(host_);
       try {
-        menu.LoadFromFile("menu_fuzz.txw");
+        menu.LoadFromText("menu_fuzz.txw", text);
       } catch (const MenuFileError& e) {
         if (std::string(e.what()).find("menu_fuzz.txw") == std::string::npos) {
           what = std::string("an error that does not name the file: ") + e.what();
@@ -107,12 +107,11 @@ class MenuFuzz : public fuzz::FuzzFolder {
     int loaded = 0;
     for (int run = 0; run < runs; ++run) {
       host_.value = SettingValue(random);
-      std::string input;
+      std::string input, menu;
       if (mutateLists) {
         // A list file of the game mutated; a menu that lists it, and now
         // and then the board that takes its textures from it.
-        const std::string& list = lists_[fuzz::Below(random, lists_.size())];
-        const std::string original = fuzz::ReadFile(fs::path(ZV_GAME_DIR) / list);
+        const auto& [list, original] = lists_[fuzz::Below(random, lists_.size())];
         input = fuzz::Below(random, 8) == 0 ? fuzz::RandomBytes(random, 512) : fuzz::Mutate(original, random);
         if (fuzz::Below(random, 50) == 0) {
           fuzz::WriteFile(list, input);
@@ -126,18 +125,18 @@ class MenuFuzz : public fuzz::FuzzFolder {
           fuzz::WriteFile(list, original);
         }
         fuzz::WriteFile("list_fuzz.txt", input);
-        fuzz::WriteFile("menu_fuzz.txw", "Lists,GameMode,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n"
-                                         "list:.1,.1,.8,.3,list.bmp,key,list_fuzz.txt\n"
-                                         "list:.1,.5,.8,.01,list.bmp,key," + list + "\nend\n");
+        menu = "Lists,GameMode,GameMode\n2,2,c\nbraun.bmp\nletter.bmp\n"
+               "list:.1,.1,.8,.3,list.bmp,key,list_fuzz.txt\n"
+               "list:.1,.5,.8,.01,list.bmp,key," + list + "\nend\n";
       } else {
         input = fuzz::Below(random, 8) == 0
                     ? fuzz::RandomBytes(random, 2048)
                     : fuzz::Mutate(menus_[fuzz::Below(random, menus_.size())], random);
-        fuzz::WriteFile("menu_fuzz.txw", input);
+        menu = input;
       }
       std::string what;
       const int before = host_.commands;
-      if (!LoadAndWork(random, what)) FAIL() << fuzz::Failure(name, run, input, what);
+      if (!LoadAndWork(menu, random, what)) FAIL() << fuzz::Failure(name, run, input, what);
       loaded += host_.commands > before;
     }
     // The mutations are near misses: many of them still load and run commands.
@@ -148,7 +147,7 @@ class MenuFuzz : public fuzz::FuzzFolder {
 
  private:
   std::vector<std::string> menus_;
-  std::vector<std::string> lists_;
+  std::vector<std::pair<std::string, std::string>> lists_;  // name, text
   std::vector<std::unique_ptr<Menu>> keepers_;
 };
 

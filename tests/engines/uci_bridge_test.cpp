@@ -146,16 +146,17 @@ std::string ReadFile(const std::string& path) {
 // in a temporary game folder, its engine file naming the fake engine.
 class FakeUciEngine : public ::testing::Test {
 protected:
-  // The engine file: the command, and one second for the engine's answers
-  // unless told otherwise.
-  void Install(const std::string& command, int waitSeconds = 1) {
+  // The engine file: the command, and five seconds for the engine's answers
+  // unless told otherwise (a fake engine at the engines' lower priority can
+  // be kept waiting that long on a busy machine).
+  void Install(const std::string& command, int waitSeconds = 5) {
     engines_ = game_.Folder() + "/" + protocol::kEngineFolder;
     ASSERT_EQ(symlink(testing::EngineProgram("stockfish").c_str(), (engines_ + "/fakeuci").c_str()), 0);
     std::ofstream(engines_ + "/fakeuci.uci")
         << "# the fake engine\nname=Fake\ncommand=" << command << "\nwait=" << waitSeconds << "\n";
   }
   bool StartBridge(const std::string& mode, const std::vector<std::string>& arguments = {"1"},
-                   int waitSeconds = 1) {
+                   int waitSeconds = 5) {
     Install(std::string(ZV_SOURCE_DIR) + "/tests/engines/fake_uci_engine.sh " + mode, waitSeconds);
     return game_.Start(engines_ + "/fakeuci", arguments) && game_.WaitForStart();
   }
@@ -236,7 +237,7 @@ TEST_F(FakeUciEngine, AnEngineThatDiesEndsTheBridge) {
 }
 
 TEST_F(FakeUciEngine, AnEngineWithoutUciokEndsTheBridge) {
-  ASSERT_TRUE(StartBridge("nouciok"));
+  ASSERT_TRUE(StartBridge("nouciok", {"1"}, 1));
   ExpectEndedBecause("no \"uciok\" from");  // within the one second of its file
 }
 

@@ -4,6 +4,7 @@
 
 #include "figures/script_expansion.h"
 #include "figures/script_player.h"
+#include "platform/device.h"
 #include "text/text.h"
 
 namespace zv {
@@ -88,7 +89,14 @@ void ArmyObject::Draw(int16_t Figur, int16_t Weiss, int16_t SubState, int16_t Fo
   } else {
     Ready = Fortschritt == 0 && expansion.EarlierFrames == 0;
   }
+  // A figure's surfaces face outwards (what shows from both sides carries
+  // both faces): the triangles turned away from the camera are not drawn,
+  // which halves what a software rasteriser has to shade.
+  Device& device = TheDevice();
+  const int32_t cull = device.GetRenderState(RenderState::CullMode);
+  if (cull != kCullCounterClockwise) device.SetRenderState(RenderState::CullMode, kCullCounterClockwise);
   slot->Draw();
+  if (cull != kCullCounterClockwise) device.SetRenderState(RenderState::CullMode, cull);
 }
 
 }  // namespace zv

@@ -97,13 +97,13 @@ void AddQuiver(DrawFieldCollection& out, const PoseSkeleton& s, const BodyJoints
   const Vector3 up = ScaledToLength(s.Spine + 0.4f * sideUnit, 1);
   const Vector3 bottom = s.Pelvis + 0.23f * s.Spine - 0.11f * s.ChestForward - 0.08f * sideUnit;
   const Vector3 top = bottom + 0.4f * up;
-  AddTube(out, bottom, 0.05f, top, 0.05f, t.Braun, 6, 6);
+  AddClosedTube(out, bottom, 0.05f, top, 0.05f, t.Braun, 6, 6);
   // Arrows stand out of the quiver, fanned a little.
   for (int k = 0; k < 3; ++k) {
     const float a = std::numbers::pi_v<float> * (0.8f + 2.3f * k / 4.8f);
     const Vector3 offset = 0.025f * (std::cos(a) * sideUnit + std::sin(a) * s.ChestForward);
-    AddTube(out, top + offset - 0.05f * up, 0.004f, top + 1.4f * offset + 0.15f * up, 0.004f,
-            t.Hblau, 4, 4);
+    AddClosedTube(out, top + offset - 0.05f * up, 0.004f, top + 1.4f * offset + 0.15f * up, 0.004f,
+                  t.Hblau, 4, 4);
   }
 }
 
@@ -120,7 +120,7 @@ void AddShoulderGuards(DrawFieldCollection& out, const PoseSkeleton& s, const Bo
       const Vector3 c = centre + f * s.ChestForward;
       AddArcSweep(out, c, out_, up, 0.06f, std::numbers::pi_v<float>, 6, 0.01f, 5, t.Grau);
     }
-    AddTube(out, cap, 0.045f, cap + 0.07f * out_, 0.045f, t.Grau, 6, 6);
+    AddClosedTube(out, cap, 0.045f, cap + 0.07f * out_, 0.045f, t.Grau, 6, 6);
   }
 }
 
@@ -177,15 +177,19 @@ void AddCarriedItems(DrawFieldCollection& out, const PoseSkeleton& s, const Body
               Equipment & 65536, t);
   AddHandItem(out, s.LeftHand, HandItem(Equipment, Hand::Left), Equipment & 131072,
               Equipment & 262144, t);
-  if (Equipment & 256) AddBelt(out, s, t);
   if (Equipment & 512) AddHipSword(out, s, -1, true, t);
   if (Equipment & 1024) AddHipSword(out, s, 1, true, t);
   if (Equipment & 2048) AddBackSword(out, s, j, -1, t);
   if (Equipment & 4096) AddBackSword(out, s, j, 1, t);
   if (Equipment & 8192) AddQuiver(out, s, j, t);
   if (Equipment & 16384) AddShoulderGuards(out, s, j, t);
+  // The shield, the headgear and the belt are open or flat: their insides
+  // show, so they are drawn from both sides.
+  const size_t open = out.TexturedItems().size();
+  if (Equipment & 256) AddBelt(out, s, t);
   if (Equipment & kShield) AddArmShield(out, s, t);
   AddHeadgear(out, head, HeadgearOf(Equipment), t);
+  out.AddBackFaces(open);
 }
 
 }  // namespace zv

@@ -43,7 +43,8 @@ void AddHumanNeck(DrawFieldCollection& out, const BodyJoints& j, const Vector3& 
   axes.UseV = true;
   axes.V = ScaledToLength(CrossProduct(axes.U, j.Neck), 1);
   // A straight taper: one band draws exactly what more bands would.
-  AddTube(out, j.NeckPoint, 0.08f, j.HeadPoint, 0.06f, t.Haut, 8, 8, 1, 0, kFullTurn, axes);
+  // The top shows under a head bent far back: closed.
+  AddLiddedTube(out, j.NeckPoint, 0.08f, j.HeadPoint, 0.06f, t.Haut, 8, 8, TubeLids::AtP2, 1, axes);
 }
 
 void AddHumanInsignia(DrawFieldCollection& out, const BodyJoints& j, const Vector3& chestForward,
@@ -56,8 +57,10 @@ void AddHumanInsignia(DrawFieldCollection& out, const BodyJoints& j, const Vecto
     for (int k = -1; k <= 1; ++k) {
       const char stripe = k + 1 < int(typePattern.size()) ? typePattern[k + 1] : ' ';
       if (stripe != '1' && stripe != '2') continue;
+      // A flat stripe, seen from both sides.
       AddQuad(out, Q + i * C + float(k) * A, A, i * C - V / 4, stripe == '1' ? t.Hblau : t.Gelb, 0,
               0, 1, 1);
+      out.AddBackFaces(out.TexturedItems().size() - 1);
     }
 }
 

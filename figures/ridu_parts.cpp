@@ -39,8 +39,11 @@ void AddRiduHead(DrawFieldCollection& out, const Vector3& H, const Vector3& head
   mouth.U = 1.1f * S;
   mouth.UseV = true;
   mouth.V = -1.1f * u;  // angle 0 points down
+  // An open band, seen from both sides.
+  const size_t first = out.TexturedItems().size();
   AddTube(out, centre + 0.9f * D, 0.95f * 0.8f, centre + 1.2f * D, 0.95f * 0.6f, t.Schwarz, 8, 8, 0,
           -std::numbers::pi_v<float> / 2, 0.7f * std::numbers::pi_v<float>, mouth);
+  out.AddBackFaces(first);
 }
 
 HeadFrame RiduHeadFrame(const Vector3& H, const Vector3& headDirection, const Vector3& headUp) {
@@ -78,8 +81,8 @@ void AddRiduInsignia(DrawFieldCollection& out, const BodyJoints& j, const Vector
       const char stripe = k + 1 < int(typePattern.size()) ? typePattern[k + 1] : ' ';
       if (stripe != '1' && stripe != '2') continue;
       const Vector3 inner = Q + float(k) * 2.5f * A + i * 0.5f * C;
-      AddTube(out, inner, 0.1f, inner + i * C - V / 4, 0.1f, stripe == '1' ? t.Hblau : t.Gelb, 8,
-              8, 1, 0, kFullTurn, section);
+      AddClosedTube(out, inner, 0.1f, inner + i * C - V / 4, 0.1f,
+                    stripe == '1' ? t.Hblau : t.Gelb, 8, 8, 1, section);
     }
 }
 
@@ -94,7 +97,8 @@ void AddRiduTail(DrawFieldCollection& out, const PoseSkeleton& s, const std::vec
     const float len = std::min(d, L);
     const Vector3 E = P + (Q - P) * (len / d);
     const float r2 = r - len / 80;
-    AddTube(out, P, r, E, r2, texture, 5, 5, 1);
+    // Where the tail bends, the ends of its parts show: they are closed.
+    AddClosedTube(out, P, r, E, r2, texture, 5, 5, 1);
     L -= len;
     P = E;
     r = r2;

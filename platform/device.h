@@ -5,8 +5,8 @@
 // SDL/OpenGL device implements it for the screen; the null device accepts
 // everything without a window so the game logic can be tested headless.
 //
-// The model is the fixed pipeline the game was designed for: no lighting, no
-// culling, depth test on, one texture stage that modulates plain white,
+// The model is the fixed pipeline the game was designed for: no lighting,
+// no culling unless asked for, depth test on, one texture stage that modulates plain white,
 // linear vertex fog by eye-space depth, left-handed transforms (see matrix.h).
 
 #include <cstdint>
@@ -27,7 +27,7 @@ enum class TransformState { World, View, Projection };
 enum class RenderState : int32_t {
   ZEnable = 7,          // 1 depth test on
   FillMode = 8,         // 3 solid
-  CullMode = 22,        // 1 none
+  CullMode = 22,        // 1 none, 2 clockwise, 3 counter-clockwise
   FogEnable = 28,       // 0 / 1
   FogColor = 34,        // 0x00RRGGBB
   FogTableMode = 35,    // 0 none (vertex fog)
@@ -39,6 +39,11 @@ enum class RenderState : int32_t {
   FogVertexMode = 140,  // 3 linear
 };
 constexpr int32_t kFogModeLinear = 3;
+// CullMode values: which triangles are not drawn, by the way their
+// vertices turn on the screen (y down).
+constexpr int32_t kCullNone = 1;
+constexpr int32_t kCullClockwise = 2;
+constexpr int32_t kCullCounterClockwise = 3;
 
 // One draw of vertices kept on the device (see StaticGeometry).
 struct GeometryDraw {

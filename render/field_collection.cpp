@@ -99,6 +99,33 @@ void DrawFieldCollection::ScaleFrom(size_t firstTextured, const Vector3& centre,
   Changed();
 }
 
+void DrawFieldCollection::AddToLastItem(const std::vector<TexturedVertex>& triangles) {
+  if (textured_.empty()) textured_.emplace_back();
+  std::vector<TexturedVertex>& list = textured_.back().List;
+  list.insert(list.end(), triangles.begin(), triangles.end());
+  Changed();
+}
+
+void DrawFieldCollection::AddBackFaces(size_t firstTextured) {
+  for (size_t i = firstTextured; i < textured_.size(); ++i) {
+    TexturedItem& item = textured_[i];
+    const size_t listed = item.List.size() / 3 * 3;
+    std::vector<TexturedVertex> back;
+    back.reserve(listed + 3 * (item.Strip.size() >= 3 ? item.Strip.size() - 2 : 0));
+    for (size_t k = 0; k < listed; k += 3)
+      back.insert(back.end(), {item.List[k], item.List[k + 2], item.List[k + 1]});
+    // Strip triangle k is (k, k+1, k+2), every other one turned; the back
+    // takes each the other way round.
+    for (size_t k = 0; k + 2 < item.Strip.size(); ++k) {
+      const TexturedVertex &a = item.Strip[k], &b = item.Strip[k + 1], &c = item.Strip[k + 2];
+      if (k % 2 == 0) back.insert(back.end(), {b, a, c});
+      else back.insert(back.end(), {a, b, c});
+    }
+    item.List.insert(item.List.end(), back.begin(), back.end());
+  }
+  Changed();
+}
+
 void DrawFieldCollection::Add(const DrawFieldCollection& other) {
   if (&other == this) {
     DrawFieldCollection copy(other);

@@ -135,7 +135,12 @@ void AddCrestedHelmet(DrawFieldCollection& out, const HeadFrame& h, const Textur
       grid.push_back({p.x, p.y, p.z, t, float(i) / kAround});
     }
   }
-  AddGridStrip(out, grid.data(), kSteps + 1, kAround, true, crest);
+  // The rings run over the top from the front; in the middle the ring's
+  // sine axis is the side and its cosine axis points up.
+  const TexturedVertex &from = grid[(kSteps / 2) * kAround], &to = grid[(kSteps / 2 + 1) * kAround];
+  const Vector3 run{to.x - from.x, to.y - from.y, to.z - from.z};
+  AddGridStrip(out, grid.data(), kSteps + 1, kAround, true, crest,
+               FacesOutward(h.Side, h.Up, run));
 }
 
 void AddHeavyHelmet(DrawFieldCollection& out, const HeadFrame& h, const TextureRef& metal,

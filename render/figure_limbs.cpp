@@ -11,8 +11,9 @@ void AddLeg(DrawFieldCollection& out, const Vector3& a, const Vector3& b, const 
             float l1, float l2, int16_t skew, const TextureRef& thigh, const TextureRef& shin,
             const TextureRef& foot) {
   const Vector3 j = SolveJoint(a, l1, b, l2, h);
-  AddTube(out, a, 0.08f, j + 0.02f * (j - a), 0.05f, thigh, 6, 5);
-  AddTube(out, j + 0.02f * (j - b), 0.05f, b, 0.03f, shin, 5, 5);
+  // The knee's ends show where the leg bends: they are closed.
+  AddLiddedTube(out, a, 0.08f, j + 0.02f * (j - a), 0.05f, thigh, 6, 5, TubeLids::Both);
+  AddLiddedTube(out, j + 0.02f * (j - b), 0.05f, b, 0.03f, shin, 5, 5, TubeLids::AtP1);
 
   const Vector3 ankle = b + 0.05f * (b - j);
   const Vector3 down = ScaledToLength(b - j, 1.0f);
@@ -46,8 +47,10 @@ DrawFieldCollection MakeLeg(const Vector3& a, const Vector3& b, const Vector3& h
 void AddArm(DrawFieldCollection& out, const Vector3& s, const Vector3& e, const Vector3& g,
             float l1, float l2, const TextureRef& upper, const TextureRef& lower) {
   const Vector3 j = SolveJoint(s, l1, e, l2, -g);
-  AddTube(out, s, 0.05f, j + 0.05f * (j - s), 0.035f, upper, 6, 6);
-  AddTube(out, j + 0.05f * (j - e), 0.035f, e, 0.025f, lower, 6, 6);
+  // Both ends of both parts may show (the shoulder, the bent elbow, the
+  // wrist beside the hand): they are closed.
+  AddClosedTube(out, s, 0.05f, j + 0.05f * (j - s), 0.035f, upper, 6, 6);
+  AddClosedTube(out, j + 0.05f * (j - e), 0.035f, e, 0.025f, lower, 6, 6);
 }
 
 DrawFieldCollection MakeArm(const Vector3& s, const Vector3& e, const Vector3& g, float l1,
@@ -80,7 +83,7 @@ void AddHand(DrawFieldCollection& out, const Vector3& p, const Vector3& v1_in, c
     const Vector3 base = first_base + (0.015f * fk) * v2;
     const float length = 0.08f * (1 - fk * fk / 100);
     const Vector3 direction = ScaledToLength(v1 + (fk / 15 - 0.1f) * v2, length);
-    AddTube(out, base, 0.0075f, base + direction, 0.005f, texture, 5, 5);
+    AddClosedTube(out, base, 0.0075f, base + direction, 0.005f, texture, 5, 5);
   }
 
   // The thumb on the near edge of the palm: spread for bend 0, laid along
@@ -88,7 +91,7 @@ void AddHand(DrawFieldCollection& out, const Vector3& p, const Vector3& v1_in, c
   const Vector3 thumb_base = p - 0.03f * v2 + n / 100 + v1 / 50;
   const Vector3 thumb_tip =
       bend == 0 ? thumb_base + v1 / 10 - v2 / 30 : thumb_base + v1 / 20 + v2 / 60;
-  AddTube(out, thumb_base, 0.015f, thumb_tip, 0.007f, texture, 5, 5);
+  AddClosedTube(out, thumb_base, 0.015f, thumb_tip, 0.007f, texture, 5, 5);
 }
 
 DrawFieldCollection MakeHand(const Vector3& p, const Vector3& v1, const Vector3& v2, int16_t bend,

@@ -59,7 +59,7 @@ TexturedVertex* Grid(size_t count) {
 }  // namespace
 
 void AddGridStrip(DrawFieldCollection& out, const TexturedVertex* grid, int rings, int perRing,
-                  bool closed, const TextureRef& texture) {
+                  bool closed, const TextureRef& texture, bool outward) {
   if (rings < 2 || perRing < 1) return;
   const int across = perRing + (closed ? 1 : 0);
   const size_t size = size_t(rings - 1) * (2 * across + 2) - 2;
@@ -75,7 +75,10 @@ void AddGridStrip(DrawFieldCollection& out, const TexturedVertex* grid, int ring
       *o++ = a[0];
     }
     for (int i = 0; i < across; ++i) {
-      const int at = i < perRing ? i : 0;
+      // Turned inside out, each ring is taken the other way round: vertex 0,
+      // then the last back to the first (a closed ring ends at vertex 0).
+      const int at = outward ? (i < perRing ? i : 0)
+                             : (closed ? (perRing - i) % perRing : perRing - 1 - i);
       *o++ = a[at];
       *o++ = b[at];
     }
@@ -118,7 +121,9 @@ void AddLoft(DrawFieldCollection& out, const Vector3& base, const Vector3& up,
       *o++ = {p.x, p.y, p.z, tu, float(i) / float(segments)};
     }
   }
-  AddGridStrip(out, grid, int(rings.size()), perRing, closed, texture);
+  const float rise = rings.back().height - rings.front().height;
+  AddGridStrip(out, grid, int(rings.size()), perRing, closed, texture,
+               FacesOutward(side, forward, rise * up));
 }
 
 void AddEllipsoidStrip(DrawFieldCollection& out, const Vector3& c, const Vector3& a,
@@ -143,7 +148,7 @@ void AddEllipsoidStrip(DrawFieldCollection& out, const Vector3& c, const Vector3
       *o++ = {p.x, p.y, p.z, tu, float(i) / float(n)};
     }
   }
-  AddGridStrip(out, grid, bands + 1, n, true, texture);
+  AddGridStrip(out, grid, bands + 1, n, true, texture, FacesOutward(u, v, a));
 }
 
 void AddSpheroidStrip(DrawFieldCollection& out, const Vector3& c, const Vector3& a,
@@ -177,7 +182,8 @@ void AddArcSweep(DrawFieldCollection& out, const Vector3& c, const Vector3& u, c
       *o++ = {p.x, p.y, p.z, float(k) / float(steps), float(i) / float(ring.count)};
     }
   }
-  AddGridStrip(out, grid, steps + 1, ring.count, true, texture);
+  AddGridStrip(out, grid, steps + 1, ring.count, true, texture,
+               FacesOutward(normal, u, angle * v));
 }
 
 void AddConeList(DrawFieldCollection& out, std::span<const ConeSpike> cones,
@@ -200,11 +206,16 @@ void AddConeList(DrawFieldCollection& out, std::span<const ConeSpike> cones,
       const Vector3 p = cone.base + cone.radius * (u * ring.sines[i] + v * ring.cosines[i]);
       base[i] = {p.x, p.y, p.z, 1, float(i) / n};
     }
+    // The rings run from the apex to the base, as a tube from the base to
+    // the apex takes them.
+    const bool outward = FacesOutward(u, v, cone.base - cone.apex);
     for (int i = 0; i < n; ++i) {
+      const int next = i + 1 < n ? i + 1 : 0;
       *o++ = apex;
-      *o++ = base[i];
-      *o++ = base[i + 1 < n ? i + 1 : 0];
+      *o++ = base[outward ? i : next];
+      *o++ = base[outward ? next : i];
     }
   }
   out.AddItem(std::move(item));
 }
+

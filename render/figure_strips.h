@@ -15,9 +15,11 @@
 
 // Joins a grid of `rings` rings of `perRing` vertices each, ring after ring,
 // into one strip: band k runs between ring k and ring k + 1. A closed grid
-// wraps each band back to the ring's first vertex.
+// wraps each band back to the ring's first vertex. The triangles face the
+// way the rings run (see FacesOutward); with `outward` false each ring is
+// taken the other way round, so that they face the other way.
 void AddGridStrip(DrawFieldCollection& out, const TexturedVertex* grid, int rings, int perRing,
-                  bool closed, const TextureRef& texture);
+                  bool closed, const TextureRef& texture, bool outward = true);
 
 // One ring of a loft: `height` along the loft's axis from its base point,
 // half-axes across (side) and forward. A ring of half-axes 0 is a point.
@@ -59,3 +61,4 @@ struct ConeSpike {
 };
 void AddConeList(DrawFieldCollection& out, std::span<const ConeSpike> cones,
                  const TextureRef& texture, int16_t segments);
+

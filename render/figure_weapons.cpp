@@ -24,11 +24,12 @@ constexpr int16_t kLightBlue = 9;
 void AddSpike(DrawFieldCollection& out, const Vector3& p0, const Vector3& p1, float r0,
               bool with_shaft, const Vector3& p2, float r1) {
   const TextureRef grey = TextureByColorIndex(kGrey);
+  // The cone's base shows where it is wider than what it sits on: closed.
   if (with_shaft) {
-    AddTube(out, p0, r0, p1, r1, grey, 5, 5);
-    AddCone(out, p1, p2, r1, grey, 6);
+    AddClosedTube(out, p0, r0, p1, r1, grey, 5, 5);
+    AddLiddedTube(out, p1, r1, p2, 0.0f, grey, 6, 1, TubeLids::AtP1, 1);
   } else {
-    AddCone(out, p0, p1, r0, grey, 6);
+    AddLiddedTube(out, p0, r0, p1, 0.0f, grey, 6, 1, TubeLids::AtP1, 1);
   }
 }
 
@@ -42,7 +43,7 @@ DrawFieldCollection MakeSpike(const Vector3& p0, const Vector3& p1, float r0, bo
 void AddSpear(DrawFieldCollection& out, const Vector3& p, const Vector3& v,
               const TextureRef& texture, float r) {
   const Vector3 head = p + 0.9f * v;
-  AddTube(out, p, r, head, r, texture, 5, 5);
+  AddClosedTube(out, p, r, head, r, texture, 5, 5);
   AddSpike(out, head, p + v, r, false, {}, 0);
 }
 
@@ -68,7 +69,7 @@ void AddMace(DrawFieldCollection& out, const Vector3& p, const Vector3& v_in) {
   Vector3 q = PerpendicularVector(v_in);
   Vector3 v = ScaledToLength(v_in, 0.5f);
   const Vector3 e = p + v;
-  AddTube(out, p, 0.02f, e, 0.02f, brown, 5, 5);
+  AddClosedTube(out, p, 0.02f, e, 0.02f, brown, 5, 5);
   AddSpheroidStrip(out, e, v / 10, brown, 1.0f, 6, 4);
 
   ScaleToLength(q, 1.0f);
@@ -102,13 +103,13 @@ void AddSword(DrawFieldCollection& out, const Vector3& p, const Vector3& d_in, c
   Vector3 d = ScaledToLength(d_in, size.BladeLength);
   ScaleToLength(f, size.BladeWidth / 2);
   ScaleToLength(n, size.BladeThickness);
-  AddTube(out, p, 1.0f, p + d, 1.0f, blade, 4, 4, 0, 0, kFullTurn, TubeAxes{true, f, true, n});
+  AddClosedTube(out, p, 1.0f, p + d, 1.0f, blade, 4, 4, 0, TubeAxes{true, f, true, n});
 
   ScaleToLength(d, size.GripLength);
   ScaleToLength(f, size.GuardLength / 2);
   const Vector3 q = p + d;
-  AddTube(out, p, size.GripRadius, q, size.GripRadius, grip, 5, 5);
-  AddTube(out, q - f, size.GuardRadius, q + f, size.GuardRadius, grip, 4, 4);
+  AddClosedTube(out, p, size.GripRadius, q, size.GripRadius, grip, 5, 5);
+  AddClosedTube(out, q - f, size.GuardRadius, q + f, size.GuardRadius, grip, 4, 4);
 }
 
 DrawFieldCollection MakeSword(const Vector3& p, const Vector3& d, const Vector3& f,
@@ -140,7 +141,7 @@ void AddAxe(DrawFieldCollection& out, const Vector3& p, const Vector3& v1_in, co
   const Vector3 v1 = ScaledToLength(v1_in, 1.0f);
   const Vector3 n = CrossProduct(v1, v2);
   const Vector3 c = p + 0.7f * v1;
-  AddTube(out, p, 0.02f, c, 0.02f, TextureByColorIndex(kBrown), 5, 5);
+  AddClosedTube(out, p, 0.02f, c, 0.02f, TextureByColorIndex(kBrown), 5, 5);
 
   // Inner edge 0.1 long and 0.01 off the axis, outer edge 0.2 long and
   // sharp, 0.1 out along v2; the other four corners mirror these through c,
@@ -184,7 +185,7 @@ void AddBow(DrawFieldCollection& out, const Vector3& p, const Vector3& v1_in, co
     const Vector3 cosine_axis = k2 * v1;
     AddArc(out, centre, sine_axis, cosine_axis, 0.45f, 0.008f, 24, 6, brown, 0.8f);
     const Vector3 tip = centre + 0.45f * (sin08 * cosine_axis + cos08 * sine_axis);
-    AddTube(out, nock, 0.003f, tip, 0.003f, grey, 3, 3);
+    AddClosedTube(out, nock, 0.003f, tip, 0.003f, grey, 3, 3);
   }
   if (with_arrow) AddSpear(out, nock, v1 / 2, TextureByColorIndex(kLightBlue), 0.004f);
 }

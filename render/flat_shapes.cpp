@@ -6,8 +6,11 @@ namespace {
 
 // The faces as one strip: the first ten corners walk around the four sides,
 // the repeated ones make degenerate triangles that join the face k = 1
-// (001 101 011 111) and the face k = 0 (110 100 010 000).
-constexpr int kFaceStrip[19] = {0, 4, 1, 5, 3, 7, 2, 6, 0, 4, 4, 5, 6, 7, 3, 3, 1, 2, 0};
+// (001 011 101 111) and the face k = 0 (110 100 010 000). Every face turns
+// the same way round seen from outside (the side the game keeps when it
+// culls) when the edges i, j, k make a left-handed frame, as x, y, z of the
+// world do; the strip is taken backwards for a right-handed one.
+constexpr int kFaceStrip[19] = {0, 4, 1, 5, 3, 7, 2, 6, 0, 4, 4, 6, 5, 7, 3, 3, 1, 2, 0};
 
 // All twelve edges as one line strip, retracing some.
 constexpr int kEdgeStrip[16] = {0, 1, 3, 2, 0, 4, 5, 1, 5, 7, 3, 7, 6, 2, 6, 4};
@@ -43,7 +46,11 @@ void AddBoxFromCorners(DrawFieldCollection& out, const BoxCorners& corners,
   TexturedItem faces;
   faces.Texture = texture;
   faces.Strip.reserve(19);
-  for (int c : kFaceStrip) {
+  const Vector3 e1 = corners[1] - corners[0], e2 = corners[2] - corners[0],
+                e3 = corners[4] - corners[0];
+  const bool leftHanded = Dot(CrossProduct(e1, e2), e3) < 0;
+  for (int n = 0; n < 19; ++n) {
+    const int c = kFaceStrip[leftHanded ? n : 18 - n];
     const int i = c & 1, j = (c >> 1) & 1, k = (c >> 2) & 1;
     const Vector3& p = corners[c];
     faces.Strip.push_back({p.x, p.y, p.z, i / 2.0f + k / 4.0f, j / 2.0f + k / 8.0f});

@@ -66,15 +66,40 @@ const ClosedRingTables& ClosedRings() {
   return tables;
 }
 
+// Fans over the end rings of a built tube (ring n at P1, ring 0 at P2),
+// whose rings already run so that the bands face outwards: the fan over
+// P1's ring turns as a band's triangle seen from beyond P1, P2's the other
+// way round. Rings of fewer than three vertices are left open.
+void AddLids(std::vector<TexturedVertex>& list, const TubeScratch& s, int n, TubeLids lids) {
+  auto fan = [&](const Ring& ring, bool atP1) {
+    if (ring.point || ring.count < 3) return;
+    const TexturedVertex* v = s.vertices.data() + ring.first;
+    for (int i = 1; i + 1 < ring.count; ++i) {
+      list.push_back(v[0]);
+      list.push_back(v[atP1 ? i + 1 : i]);
+      list.push_back(v[atP1 ? i : i + 1]);
+    }
+  };
+  const bool atP1 = lids == TubeLids::AtP1 || lids == TubeLids::Both;
+  const bool atP2 = lids == TubeLids::AtP2 || lids == TubeLids::Both;
+  list.reserve(list.size() + 3 * size_t(std::max(0, (atP1 ? s.rings[n].count - 2 : 0) +
+                                                      (atP2 ? s.rings[0].count - 2 : 0))));
+  if (atP1) fan(s.rings[n], true);
+  if (atP2) fan(s.rings[0], false);
+}
+
 }  // namespace
 
 int TubeRingSize(int nA, int nB, int rings, int j) {
   return RoundHalfEven((static_cast<double>(nA) * j + static_cast<double>(nB) * (rings - j)) / rings);
 }
 
-void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector3& p2, float r2,
-             const TextureRef& texture, int16_t nA, int16_t nB, int16_t nRings, float angle0,
-             float angle1, const TubeAxes& axes) {
+namespace {
+
+// The tube, with lids over the ends asked for (closed rings only).
+void BuildTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector3& p2, float r2,
+               const TextureRef& texture, int16_t nA, int16_t nB, int16_t nRings, float angle0,
+               float angle1, const TubeAxes& axes, TubeLids lids) {
   if (nA < 0 || nB < 0 || nRings < 0) {
     throw std::invalid_argument("MakeTube: negative vertex or ring count");
   }
@@ -130,6 +155,18 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
     }
   }
 
+  // The rings run from P2 towards P1. Seen from outside, every triangle of
+  // the tube turns the same way round on the screen, so that the figures
+  // can be drawn with their insides culled: where the axes and that run
+  // would turn them the other way, each ring's vertices are taken in the
+  // opposite order (vertex 0 first). The bands cover the very same surface.
+  if (!FacesOutward(u, v, p1 - p2)) {
+    for (int j = 0; j <= n; ++j) {
+      TexturedVertex* ring = s.vertices.data() + s.rings[j].first;
+      std::reverse(ring + 1, ring + s.rings[j].count);
+    }
+  }
+
   // Each band is written into the scratch strip and copied into its item in
   // one go (sizing the item's strip first would clear every vertex in vain).
   for (int j = 0; j < n; ++j) {
@@ -153,12 +190,15 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
       *o++ = ra[0];
       *o++ = rb[0];
     } else if (b.count > a.count) {
+      // The surplus vertices of ring j+1 fan onto the last vertex of ring j,
+      // ring j first in each pair as in the bands' other pairs, so that all
+      // the band's triangles turn the same way.
       for (int k = a.count; k < b.count; ++k) {
-        *o++ = rb[k];
         *o++ = ra[a.count - 1];
+        *o++ = rb[k];
       }
-      *o++ = rb[0];
       *o++ = ra[0];
+      *o++ = rb[0];
     } else {
       *o++ = ra[0];
       *o++ = rb[0];
@@ -166,8 +206,29 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
     TexturedItem band;
     band.Texture = texture;
     band.Strip.assign(s.strip.data(), s.strip.data() + size);
+    if (j + 1 == n && lids != TubeLids::None && closed) AddLids(band.List, s, n, lids);
     out.AddItem(std::move(band));
   }
+}
+
+}  // namespace
+
+void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector3& p2, float r2,
+             const TextureRef& texture, int16_t nA, int16_t nB, int16_t nRings, float angle0,
+             float angle1, const TubeAxes& axes) {
+  BuildTube(out, p1, r1, p2, r2, texture, nA, nB, nRings, angle0, angle1, axes, TubeLids::None);
+}
+
+void AddLiddedTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector3& p2,
+                   float r2, const TextureRef& texture, int16_t nA, int16_t nB, TubeLids lids,
+                   int16_t nRings, const TubeAxes& axes) {
+  BuildTube(out, p1, r1, p2, r2, texture, nA, nB, nRings, 0, kFullTurn, axes, lids);
+}
+
+void AddClosedTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector3& p2,
+                   float r2, const TextureRef& texture, int16_t nA, int16_t nB, int16_t nRings,
+                   const TubeAxes& axes) {
+  AddLiddedTube(out, p1, r1, p2, r2, texture, nA, nB, TubeLids::Both, nRings, axes);
 }
 
 DrawFieldCollection MakeTube(const Vector3& p1, float r1, const Vector3& p2, float r2,

@@ -43,6 +43,21 @@ void AddTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector
              const TextureRef& texture, int16_t nA, int16_t nB, int16_t nRings = 0,
              float angle0 = 0, float angle1 = kFullTurn, const TubeAxes& axes = {});
 
+// Which ends of a tube get flat lids: a limb whose end shows is closed by
+// them, so that culling its inside leaves no hole. The lids face away from
+// the tube and go into the list of its last band.
+enum class TubeLids { None, AtP1, AtP2, Both };
+
+// A closed tube (0 to 2π) with lids over the ends asked for.
+void AddLiddedTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector3& p2,
+                   float r2, const TextureRef& texture, int16_t nA, int16_t nB, TubeLids lids,
+                   int16_t nRings = 0, const TubeAxes& axes = {});
+
+// A tube with lids over both ends (a closed shaft, blade or grip).
+void AddClosedTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vector3& p2,
+                   float r2, const TextureRef& texture, int16_t nA, int16_t nB,
+                   int16_t nRings = 0, const TubeAxes& axes = {});
+
 DrawFieldCollection MakeTube(const Vector3& p1, float r1, const Vector3& p2, float r2,
                              const TextureRef& texture, int16_t nA, int16_t nB, int16_t nRings = 0,
                              float angle0 = 0, float angle1 = kFullTurn, const TubeAxes& axes = {});
@@ -53,6 +68,15 @@ DrawFieldCollection MakeTube(const Vector3& p1, float r1, const Vector3& p2, flo
                              const TextureRef& texture, int16_t nA, int16_t nB, int16_t nRings,
                              float angle0, float angle1, bool useU, const Vector3& u, bool useV,
                              const Vector3& v);
+
+// Whether rings of vertices at the angles θ (offset by U·sin θ + V·cos θ),
+// following each other along `run`, are joined into bands whose triangles
+// face outwards (the side the game culls is the inside). The tube and the
+// mesh strips take a ring's vertices in reverse order where they do not.
+inline bool FacesOutward(const Vector3& u, const Vector3& v, const Vector3& run) {
+  const Vector3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+  return n.x * run.x + n.y * run.y + n.z * run.z > 0;
+}
 
 // Vertex count of ring j of a tube with `rings` bands (the rounding rule above).
 int TubeRingSize(int nA, int nB, int rings, int j);

@@ -211,6 +211,20 @@ void GlDevice::ApplyState(VertexFormat format, const Texture* texture) {
     state.transforms = TransformSerial();
   }
   if (state.renderStates != RenderStateSerial()) {
+    // Culling as the game's states name it: 2 drops the triangles that turn
+    // clockwise on the screen, 3 those that turn counter-clockwise, 1 none
+    // (GL's front faces are the counter-clockwise ones).
+    const int32_t cull = PlainRendering() ? kCullNone : GetRenderState(RenderState::CullMode);
+    if (cull != cull_) {
+      if (cull == kCullClockwise || cull == kCullCounterClockwise) {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+        glCullFace(cull == kCullClockwise ? GL_BACK : GL_FRONT);
+      } else {
+        glDisable(GL_CULL_FACE);
+      }
+      cull_ = cull;
+    }
     bool depthTest = GetRenderState(RenderState::ZEnable) != 0;
     if (depthTest != depthTest_) {
       if (depthTest) glEnable(GL_DEPTH_TEST);

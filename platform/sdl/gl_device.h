@@ -102,6 +102,7 @@ class GlDevice : public Device {
 
   // What the GL state currently holds, to skip needless calls.
   bool depthTest_ = true;
+  int32_t cull_ = kCullNone;
   GLuint boundTexture_ = ~0u;
   GLuint pointedBuffer_ = 0;
   size_t pointedOffset_ = 0;

@@ -17,7 +17,8 @@ using AliveFlag = std::shared_ptr<bool>;
 
 // With ZORVANE_PLAIN_RENDERING set, the device draws the plain way, as
 // before it was made faster (each part in its order, every frame drawn in
-// full): the same picture, to compare the faster ways with.
+// full, no triangle culled): the same picture, to compare the faster ways
+// with.
 bool PlainRendering();
 
 // A texture from a full mip chain: wrap addressing and trilinear filtering

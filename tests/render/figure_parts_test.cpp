@@ -66,13 +66,16 @@ TEST(FigureParts, ItemCounts) {
 
 TEST(FigureParts, FootToeFollowsTheSkew) {
   // Standing leg: hip above the foot, facing +z. Toe corners of the foot box
-  // are strip places 2 (side 0) and 4 (side 1); the ankle lies 0.0225 below
-  // the foot point.
+  // are strip places 2 (side 0) and 4 (side 1) of the box's strip; the ankle
+  // lies 0.0225 below the foot point. The foot's corners (toe, side, up)
+  // make a right-handed frame, so its strip runs backwards: place n is the
+  // item's vertex 18 - n.
   struct Case { int16_t skew; float side0, side1; } cases[] = {{0, 0.175f, 0.175f}, {2, 0.225f, 0.125f}, {-2, 0.125f, 0.225f}};
   for (const Case& c : cases) {
     DrawFieldCollection leg = MakeLeg({0, 0.85f, 0}, {0, 0, 0}, {0, 0, 1}, 0.4f, 0.45f, c.skew, nullptr, nullptr, nullptr);
-    const auto& foot = leg.TexturedItems().back().Strip;
-    ASSERT_EQ(foot.size(), 19u);
+    const auto& strip = leg.TexturedItems().back().Strip;
+    ASSERT_EQ(strip.size(), 19u);
+    const std::vector<TexturedVertex> foot(strip.rbegin(), strip.rend());
     EXPECT_NEAR(foot[2].z, c.side0, 1e-5f) << c.skew;
     EXPECT_NEAR(foot[4].z, c.side1, 1e-5f) << c.skew;
     EXPECT_NEAR(foot[0].z, 0, 1e-5f);            // heel at the ankle
@@ -206,12 +209,14 @@ TEST(FigureStrips, OneItemShapesKeepThePrimitivesVertices) {
   // A loft of two rings is a tube: a closed one wraps, a partial one stops.
   const LoftRing rings[] = {{0, 0.1f, 0.2f}, {1, 0.1f, 0.2f}};
   DrawFieldCollection closed, partial;
-  AddLoft(closed, c, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, rings, 8, nullptr);
-  AddLoft(partial, c, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, rings, 8, nullptr, -1, 1);
+  // (Sides along z and forward along x face outwards as the rings rise: the
+  // vertices come in the order of their angles.)
+  AddLoft(closed, c, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, rings, 8, nullptr);
+  AddLoft(partial, c, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, rings, 8, nullptr, -1, 1);
   EXPECT_EQ(closed.TexturedItems()[0].Strip.size(), 2u * 9);
   EXPECT_EQ(partial.TexturedItems()[0].Strip.size(), 2u * 9);
-  EXPECT_NEAR(closed.TexturedItems()[0].Strip.back().z, c.z + 0.2f, 1e-6f) << "back to angle 0";
-  EXPECT_NEAR(partial.TexturedItems()[0].Strip.back().x, c.x + 0.1f * std::sin(1.0f), 1e-6f);
+  EXPECT_NEAR(closed.TexturedItems()[0].Strip.back().x, c.x + 0.2f, 1e-6f) << "back to angle 0";
+  EXPECT_NEAR(partial.TexturedItems()[0].Strip.back().z, c.z + 0.1f * std::sin(1.0f), 1e-6f);
 }
 
 }  // namespace

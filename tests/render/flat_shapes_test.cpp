@@ -50,7 +50,9 @@ TEST(Box, CornersTakeTheirTextureCoordinatesByIndex) {
   DrawFieldCollection box = MakeBox({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, nullptr, 0);
   const auto& strip = box.TexturedItems()[0].Strip;
   // Corner (i, j, k) lies at (i, j, k) here, so its coordinates name it.
-  const char* order = "000 001 100 101 110 111 010 011 000 001 001 101 011 111 110 110 100 010 000";
+  // The edges x, y, z make a right-handed frame: the faces' strip is taken
+  // backwards, so that every face still turns its front outwards.
+  const char* order = "000 010 100 110 110 111 101 011 001 001 000 011 010 111 110 101 100 001 000";
   for (size_t n = 0; n < strip.size(); ++n) {
     const char* name = order + 4 * n;
     float i = name[0] - '0', j = name[1] - '0', k = name[2] - '0';

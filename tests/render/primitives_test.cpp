@@ -86,9 +86,11 @@ TEST(Tube, RingsLieOnTheirRadiiAndClose) {
 TEST(Tube, LargeAndSmallRingsAlike) {
   // Ring sizes on both sides of the precomputed closed-ring range.
   for (int16_t n : {1, 3, 8, 24, 64, 65, 100}) {
+    // From z 2 down to 0 these axes face outwards: the vertices come in
+    // the order of their angles.
     TubeAxes axes{true, {1, 0, 0}, true, {0, 1, 0}};
     DrawFieldCollection tube =
-        MakeTube({0, 0, 0}, 0.5f, {0, 0, 2}, 0.5f, nullptr, n, n, 0, 0, kFullTurn, axes);
+        MakeTube({0, 0, 2}, 0.5f, {0, 0, 0}, 0.5f, nullptr, n, n, 0, 0, kFullTurn, axes);
     const auto& strip = tube.TexturedItems().at(0).Strip;
     ASSERT_EQ(strip.size(), 2u * n + 2) << n;
     for (size_t k = 0; k + 2 < strip.size(); k += 2) {

@@ -97,12 +97,6 @@ double Longest(const std::vector<double>& values) {
 // presenting, ...) and the milliseconds each took, in their order.
 using PassParts = std::vector<std::pair<const char*, double>>;
 
-// What a frame's threads did during its gap (all of the game's threads,
-// the renderer's included): on a processor, or waiting for one.
-struct FrameThreads {
-  double runningMs = 0, waitingMs = 0;
-};
-
 double Mean(const std::vector<double>& values) {
   double sum = 0;
   for (double v : values) sum += v;
@@ -164,7 +158,7 @@ int RunEngineGameBench(std::ostream& out, int moves) {
     std::vector<double> gaps, linkWall, linkProcessor;
     std::vector<double> fullGaps;                        // frames drawn in full
     std::vector<double> waitedLong, waitedShort;         // in gaps over / up to 50 ms
-    FrameThreads longestThreads;
+    zv::ThreadTimes longestThreads;  // what the longest frame's threads did
     zv::ThreadTimes threadsBefore = zv::ThreadTimesOfThisProcess();
     int drawnSoFar = form.FramesDrawn(), putBackSoFar = putBackBefore;
     int plies = 0;
@@ -183,7 +177,7 @@ int RunEngineGameBench(std::ostream& out, int moves) {
       linkProcessor.push_back(linkTime.processor);
       gaps.push_back(Milliseconds(now - last));
       const zv::ThreadTimes threadsNow = zv::ThreadTimesOfThisProcess();
-      const FrameThreads threads{threadsNow.runningMs - threadsBefore.runningMs,
+      const zv::ThreadTimes threads{threadsNow.runningMs - threadsBefore.runningMs,
                                  threadsNow.waitingMs - threadsBefore.waitingMs};
       threadsBefore = threadsNow;
       (gaps.back() > 50 ? waitedLong : waitedShort).push_back(std::max(0.0, threads.waitingMs));

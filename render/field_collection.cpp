@@ -99,13 +99,6 @@ void DrawFieldCollection::ScaleFrom(size_t firstTextured, const Vector3& centre,
   Changed();
 }
 
-void DrawFieldCollection::AddToLastItem(const std::vector<TexturedVertex>& triangles) {
-  if (textured_.empty()) textured_.emplace_back();
-  std::vector<TexturedVertex>& list = textured_.back().List;
-  list.insert(list.end(), triangles.begin(), triangles.end());
-  Changed();
-}
-
 void DrawFieldCollection::AddBackFaces(size_t firstTextured) {
   for (size_t i = firstTextured; i < textured_.size(); ++i) {
     TexturedItem& item = textured_[i];

@@ -59,10 +59,6 @@ class DrawFieldCollection {
   // Scales the vertices of the textured items from index `firstTextured` on
   // about `centre` by `factor` (a figure grown in place).
   void ScaleFrom(size_t firstTextured, const Vector3& centre, float factor);
-  // Appends triangles to the list of the last textured item, drawn with its
-  // texture (lids closing the tube just added); a new item without a
-  // texture when there is none.
-  void AddToLastItem(const std::vector<TexturedVertex>& triangles);
   // Makes the textured items from index `firstTextured` on seen from both
   // sides: each item's list gets its triangles once more, turned the other
   // way round (an open band or a flat part whose inside shows stays whole

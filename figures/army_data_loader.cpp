@@ -233,18 +233,24 @@ void ArmyData::Load(const std::string& name, int minimumPoseValues) {
   const std::string file = name + ".dat";
   Name = name;
   const std::string path = ResolveFileName(file);
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!FileExists(file) || !in) throw ArmyDataError("cannot open the army data file " + file);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  LoadText(file, bytes.str(), minimumPoseValues);
+  // Read straight into one string of the file's size: the file (2 MB) is
+  // held once while it is read, not in a stream buffer and a copy of it too.
+  const std::streamoff size = in.tellg();
+  std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+    throw ArmyDataError("cannot read the army data file " + file);
+  LoadText(file, text, minimumPoseValues);
 }
 
 void ArmyData::LoadText(const std::string& file, const std::string& text, int minimumPoseValues) {
-  const std::vector<std::string> lines = SplitLines(text);
   std::vector<std::pair<std::string, size_t>> played;  // sequence names and their lines
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
+  LineCursor cursor(text);
+  std::string line;
+  size_t i = 0;
+  for (; cursor.Next(line); ++i) {
     where_ = file + ", line " + std::to_string(i + 1);
     try {
       if (line.size() > kMostLine)
@@ -268,12 +274,16 @@ void ArmyData::LoadText(const std::string& file, const std::string& text, int mi
   where_ = file;
   WarnOfUndefinedSequences(file, played);
   if (PoseSequences.empty())
-    Warn("no keyframe lines in " + std::to_string(lines.size()) +
+    Warn("no keyframe lines in " + std::to_string(i) +
          " lines: the army's figures cannot be drawn (is the file empty or cut short?)");
   if (unshownWarnings_ > 0)
     LoadWarnings.push_back(file + ": " + std::to_string(unshownWarnings_) + " more warnings");
   where_.clear();
   unshownWarnings_ = 0;
+  // The keyframes stay for the whole game: without the room their growth
+  // left behind (up to a third of them).
+  PoseStore.shrink_to_fit();
+  PoseSequences.shrink_to_fit();
 }
 
 void ArmyData::Warn(const std::string& text) {

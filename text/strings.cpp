@@ -22,18 +22,23 @@ std::string LowerText(std::string text) {
   return text;
 }
 
+bool LineCursor::Next(std::string& line) {
+  if (start_ >= text_.size()) return false;
+  const std::size_t end = text_.find_first_of("\r\n", start_);
+  if (end == std::string::npos) {
+    line.assign(text_, start_);
+    start_ = text_.size();
+    return true;
+  }
+  line.assign(text_, start_, end - start_);
+  start_ = end + (text_.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  return true;
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
+  LineCursor cursor(text);
+  for (std::string line; cursor.Next(line);) lines.push_back(line);
   return lines;
 }
 

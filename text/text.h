@@ -65,6 +65,20 @@ std::string LowerText(std::string text);
 // lines ("a\r\nb" and "a\nb\n" are both the two lines "a" and "b").
 std::vector<std::string> SplitLines(const std::string& text);
 
+// The lines of a text as SplitLines finds them, handed out one at a time, so
+// that a large text is not held a second time as a list of lines. The text
+// must outlive the cursor.
+class LineCursor {
+ public:
+  explicit LineCursor(const std::string& text) : text_(text) {}
+  // The next line into `line`; false (and `line` untouched) after the last.
+  bool Next(std::string& line);
+
+ private:
+  const std::string& text_;
+  std::size_t start_ = 0;
+};
+
 // A text as a message may echo it: bytes outside the printable ASCII range
 // shown as \xNN, and cut after `most` characters with "..." added, so that
 // a binary or huge name cannot flood standard error or the log.

@@ -3,7 +3,11 @@
 #include <cstring>
 
 namespace {
-constexpr size_t kStartCapacity = 4 << 20;
+// Room for the most vertices one frame streams (every figure drawn from
+// memory, about 1.3 MB), so that no frame orphans the storage while a software
+// renderer still holds the old one for the frame it bins: a larger buffer is
+// memory held all game long for nothing.
+constexpr size_t kStartCapacity = 2 << 20;
 }
 
 GlStreamBuffer::GlStreamBuffer() : capacity_(kStartCapacity) {

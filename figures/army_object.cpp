@@ -16,6 +16,27 @@ const std::string& TypePattern(int figur) {
 
 float Stature(int figur) { return figur == 6 ? 1.07f : 1.0f; }
 
+namespace {
+
+// The detail for a figure standing at `base`, by how large a world unit
+// appears there through the device's camera: figures small on the screen
+// are built with fewer vertices around their rings.
+MeshDetail DetailOnScreen(const Vector3& base) {
+  const Device& device = TheDevice();
+  if (device.BackBufferHeight() <= 0) return MeshDetail::Full;  // no picture to judge by
+  // The figure's middle, about a unit above its base point.
+  const Vector4 eye = TransformPoint({base.x, base.y + 0.9f, base.z},
+                                     device.GetTransform(TransformState::View));
+  const float depth = eye.w != 0 ? eye.z / eye.w : eye.z;
+  if (!(depth > 0.1f)) return MeshDetail::Full;
+  const Matrix4& projection = device.GetTransform(TransformState::Projection);
+  if (projection.m[2][3] == 0) return MeshDetail::Full;  // no perspective camera set
+  const float yScale = projection.m[1][1];
+  return DetailForScale(yScale * 0.5f * static_cast<float>(device.BackBufferHeight()) / depth);
+}
+
+}  // namespace
+
 void ArmyObject::GameType(const std::string& Wert) {
   data_.Clear();
   gameType_ = Wert;
@@ -58,11 +79,18 @@ void ArmyObject::Draw(int16_t Figur, int16_t Weiss, int16_t SubState, int16_t Fo
 
   std::unique_ptr<DrawFieldCollection>& slot = poseCache_[FeldX * 8 + FeldY];
   if (!slot) slot = std::make_unique<DrawFieldCollection>();
+  const Vector3 base{FeldX + 0.5f, 0, FeldY + 0.5f};
+  const MeshDetail detail = DetailOnScreen(base);
+  MeshDetail& builtDetail = poseDetail_[FeldX * 8 + FeldY];
 
-  if (Recalc) {
+  // A figure at rest whose size on the screen crossed the line between
+  // the details is built again in the same pose (no step advances, no
+  // sound plays).
+  if (Recalc || detail != builtDetail) {
     slot->Clear();
+    builtDetail = detail;
+    const ScopedMeshDetail scope(detail);
     int progress = Fortschritt;
-    const Vector3 base{FeldX + 0.5f, 0, FeldY + 0.5f};
     PlayedFrame frame;
     try {
       frame = PlayScript(data_, expansion.Script, expansion.EarlierFrames, progress, gameSpeed_,
@@ -77,7 +105,7 @@ void ArmyObject::Draw(int16_t Figur, int16_t Weiss, int16_t SubState, int16_t Fo
                           std::to_string(SubState + 1) + " of \"" + ShownText(Commands) + "\": " +
                           e.what());
     }
-    if (frame.SoundSlot >= 0 && size_t(frame.SoundSlot) < data_.Sounds.size() &&
+    if (Recalc && frame.SoundSlot >= 0 && size_t(frame.SoundSlot) < data_.Sounds.size() &&
         data_.Sounds[frame.SoundSlot]) {
       try {
         data_.Sounds[frame.SoundSlot]->Play();
@@ -85,7 +113,7 @@ void ArmyObject::Draw(int16_t Figur, int16_t Weiss, int16_t SubState, int16_t Fo
         // A sound that cannot start is not worth stopping the game for.
       }
     }
-    Ready = progress == 0;
+    Ready = Recalc ? progress == 0 : Fortschritt == 0 && expansion.EarlierFrames == 0;
   } else {
     Ready = Fortschritt == 0 && expansion.EarlierFrames == 0;
   }

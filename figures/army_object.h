@@ -11,6 +11,7 @@
 #include "figures/figur.h"
 #include "platform/matrix.h"
 #include "render/field_collection.h"
+#include "render/mesh_detail.h"
 
 namespace zv {
 
@@ -66,6 +67,8 @@ private:
   std::string gameType_;
   double gameSpeed_ = 0.01;
   std::array<std::unique_ptr<DrawFieldCollection>, 65> poseCache_;
+  // The detail each square's cached figure was built with.
+  std::array<MeshDetail, 65> poseDetail_{};
 };
 
 }  // namespace zv

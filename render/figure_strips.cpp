@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "render/mesh_detail.h"
 #include "render/tube.h"
 #include "render/vectors.h"
 
@@ -189,7 +190,7 @@ void AddArcSweep(DrawFieldCollection& out, const Vector3& c, const Vector3& u, c
 void AddConeList(DrawFieldCollection& out, std::span<const ConeSpike> cones,
                  const TextureRef& texture, int16_t segments) {
   if (segments < 1) return;
-  const RingTable ring(segments);
+  const RingTable ring(RingVertices(segments));
   const int n = ring.count;
   TexturedItem item;
   item.Texture = texture;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "render/mesh_detail.h"
 #include "render/vectors.h"
 
 namespace {
@@ -102,6 +103,13 @@ void BuildTube(DrawFieldCollection& out, const Vector3& p1, float r1, const Vect
                float angle1, const TubeAxes& axes, TubeLids lids) {
   if (nA < 0 || nB < 0 || nRings < 0) {
     throw std::invalid_argument("MakeTube: negative vertex or ring count");
+  }
+  // Far figures take fewer vertices around their closed tubes (limbs,
+  // fingers, shafts). Open tubes keep theirs: an open end that sits inside
+  // another part must stay inside it.
+  if (lids == TubeLids::Both) {
+    nA = static_cast<int16_t>(RingVertices(nA));
+    nB = static_cast<int16_t>(RingVertices(nB));
   }
   // Without a ring count, one band per step in vertex count, and at least
   // one: 6/6 and 6/5 are both a single band.

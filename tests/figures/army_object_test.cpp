@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "figures/army_object.h"
+#include "platform/device.h"
+#include "render/mesh_detail.h"
 #include "render/vectors.h"
 #include "tests/figures/army_fixture.h"
 
@@ -18,6 +20,7 @@ public:
     lastIndex = index;
     lastEquipment = Equipment;
     lastKind = kind;
+    lastDetail = CurrentMeshDetail();
     DrawFieldCollection marker;
     std::vector<float> values = {1, 0, 0, 3};
     for (const Vector3& p : {B, Vector3{B.x + D.x, B.y + D.y, B.z + D.z},
@@ -30,6 +33,7 @@ public:
   mutable int32_t lastIndex = -1;
   mutable int lastEquipment = -1;
   mutable FigureKind lastKind;
+  mutable MeshDetail lastDetail = MeshDetail::Full;
 
 protected:
   int MinimumPoseValues() const override { return 1; }
@@ -134,6 +138,42 @@ TEST_F(ArmyObjectTest, PlaysTheScriptAndItsSoundOnce) {
   EXPECT_TRUE(ready);
   EXPECT_FLOAT_EQ(FirstVertex(4, 1).z, 2.5f);
   EXPECT_EQ(step->Plays(), 1);
+}
+
+// A figure small on the screen is built with reduced detail; one at rest
+// whose size crosses the line is built again in its pose without a step
+// or a sound, and without a perspective camera every figure is in full.
+TEST_F(ArmyObjectTest, DetailFollowsTheFiguresSizeOnTheScreen) {
+  Device& device = TheDevice();
+  auto* step = dynamic_cast<SilentSound*>(army.Data().Sounds.at(3).get());
+  ASSERT_NE(step, nullptr);
+  bool ready = false;
+  army.Draw(1, 1, 0, 0, 0, 4, 4, "stand", true, ready);
+  EXPECT_EQ(army.lastDetail, MeshDetail::Full) << "no camera";
+
+  device.SetTransform(TransformState::Projection, PerspectiveFovLH(0.785398f, 16.0f / 9, 0.1f, 1024));
+  struct Case {
+    Vector3 eye;
+    bool rebuilt;
+    MeshDetail detail;
+  } cases[] = {
+      {{4.5f, 10, -6}, true, MeshDetail::Reduced},   // the preset view: far
+      {{4.6f, 10, -6}, false, MeshDetail::Reduced},  // turned a little: kept
+      {{4.5f, 2, 2}, true, MeshDetail::Full},        // close by
+      {{4.5f, 10, -6}, true, MeshDetail::Reduced},
+  };
+  for (const Case& c : cases) {
+    device.SetTransform(TransformState::View, LookAtLH(c.eye, {4.5f, 0.5f, 4.5f}, {0, 1, 0}));
+    army.lastIndex = -1;
+    army.Draw(1, 1, 0, 0, 0, 4, 4, "start,end", false, ready);
+    EXPECT_EQ(army.lastIndex != -1, c.rebuilt) << c.eye.y;
+    EXPECT_EQ(army.lastDetail, c.detail) << c.eye.y;
+    EXPECT_TRUE(ready);
+    EXPECT_FLOAT_EQ(FirstVertex(4, 4).z, 4.5f);
+  }
+  EXPECT_EQ(step->Plays(), 0);
+  device.SetTransform(TransformState::View, Matrix4::Identity());
+  device.SetTransform(TransformState::Projection, Matrix4::Identity());
 }
 
 TEST_F(ArmyObjectTest, VolumeReachesEverySoundButSlotZero) {

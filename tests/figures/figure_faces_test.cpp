@@ -21,6 +21,7 @@
 #include "figures/carried_items.h"
 #include "render/figure_strips.h"
 #include "render/flat_shapes.h"
+#include "render/mesh_detail.h"
 #include "render/tube.h"
 #include "render/vectors.h"
 
@@ -223,11 +224,13 @@ TEST(FigureFaces, ClosedShapesFaceOutwardsWhateverTheirAxes) {
       {"box", [&](auto& out) { AddBox(out, a, x, b, z, nullptr, kNoOutline); }},
       {"box mirrored", [&](auto& out) { AddBox(out, a, z, b, x, nullptr, kNoOutline); }},
   };
-  for (const Shape& shape : shapes) {
-    DrawFieldCollection out;
-    shape.build(out);
-    ExpectNoHoles(out, shape.name);
-  }
+  for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Reduced})
+    for (const Shape& shape : shapes) {
+      const ScopedMeshDetail scope(detail);
+      DrawFieldCollection out;
+      shape.build(out);
+      ExpectNoHoles(out, std::string(shape.name) + (detail == MeshDetail::Full ? "" : ", reduced"));
+    }
 }
 
 class FigureFacesTest : public ::testing::TestWithParam<const char*> {};
@@ -249,8 +252,10 @@ TEST_P(FigureFacesTest, NoFigureShowsTheBackOfItsSurface) {
   for (int piece = 0; piece < 6; ++piece)
     equipment[LetterOfPieceIndex(piece)] = EquipmentOf(army->Data(), piece);
   // Keyframes with the items of their piece (in turn), each figure both as
-  // White and as Black and with each piece type's insignia in turn.
+  // White and as Black and with each piece type's insignia in turn, and
+  // every other one built as a figure far from the eye is.
   for (size_t k = 0; k < frames.size(); k += kKeyframeStep) {
+    const ScopedMeshDetail scope((k / kKeyframeStep) % 2 ? MeshDetail::Reduced : MeshDetail::Full);
     const auto& [index, letter] = frames[k];
     const std::vector<int>& items = equipment.count(letter) ? equipment[letter] : equipment['P'];
     const int figur = int(k % 6) + 1;
@@ -258,15 +263,20 @@ TEST_P(FigureFacesTest, NoFigureShowsTheBackOfItsSurface) {
     DrawFieldCollection figure;
     army->DrawPose(index, items[k % items.size()], base, {0, 0, white ? 1.0f : -1.0f}, {0, 1, 0},
                    FigureKind{figur, white}, figure);
-    ExpectNoHoles(figure, set + " keyframe " + std::to_string(k) + " (" + letter + ")");
+    ExpectNoHoles(figure, set + " keyframe " + std::to_string(k) + " (" + letter + ")" +
+                              (CurrentMeshDetail() == MeshDetail::Full ? "" : ", reduced"));
     if (HasFailure()) return;
   }
-  // Every item alone, on a few keyframes spread over the data.
+  // Every item alone, on a few keyframes spread over the data, in both
+  // details.
+  int built = 0;
   for (int item : EveryItem())
     for (size_t k = 0; k < frames.size(); k += frames.size() / 5 + 1) {
+      const ScopedMeshDetail scope(built++ % 2 ? MeshDetail::Reduced : MeshDetail::Full);
       DrawFieldCollection figure;
       army->DrawPose(frames[k].first, item, base, {0, 0, 1}, {0, 1, 0}, FigureKind{}, figure);
-      ExpectNoHoles(figure, set + " item " + std::to_string(item) + " keyframe " + std::to_string(k));
+      ExpectNoHoles(figure, set + " item " + std::to_string(item) + " keyframe " + std::to_string(k) +
+                                (CurrentMeshDetail() == MeshDetail::Full ? "" : ", reduced"));
       if (HasFailure()) return;
     }
 }

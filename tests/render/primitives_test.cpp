@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/arc_tube.h"
+#include "render/mesh_detail.h"
 #include "render/round_shapes.h"
 #include "render/tube.h"
 #include "render/vectors.h"
@@ -202,6 +203,36 @@ TEST(Arc, HelixNarrowsItsRings) {
                                           8, 4, 4, 1.0f, nullptr);
   // Steps 8→7, 7→6, 6→5, 5→4, each one band.
   EXPECT_EQ(StripSizes(helix), (std::vector<size_t>{18, 16, 14, 12}));
+}
+
+// Figures far from the eye are built with fewer vertices around the rings
+// of their closed tubes; open tubes keep theirs.
+TEST(MeshDetail, ReducedRings) {
+  struct Case { int n, reduced; } cases[] = {
+      {1, 1}, {3, 3}, {4, 4}, {5, 4}, {6, 4}, {8, 5}, {12, 8}, {14, 9}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(RingVertices(c.n), c.n) << "full detail unless asked";
+    const ScopedMeshDetail reduced(MeshDetail::Reduced);
+    EXPECT_EQ(RingVertices(c.n), c.reduced) << c.n;
+  }
+  EXPECT_EQ(CurrentMeshDetail(), MeshDetail::Full) << "the scope restores the detail before";
+  EXPECT_EQ(DetailForScale(70), MeshDetail::Reduced);
+  EXPECT_EQ(DetailForScale(300), MeshDetail::Full);
+
+  DrawFieldCollection reduced;
+  {
+    const ScopedMeshDetail scope(MeshDetail::Reduced);
+    AddClosedTube(reduced, {0, 0, 0}, 0.1f, {0, 1, 0}, 0.1f, nullptr, 6, 6);
+    AddTube(reduced, {0, 0, 0}, 0.1f, {0, 1, 0}, 0.1f, nullptr, 6, 6);
+  }
+  // The closed tube: a band of 2·4 + 2 and lids of 2 + 2 triangles; the
+  // open one a band of 2·6 + 2.
+  ASSERT_EQ(reduced.TexturedItems().size(), 2u);
+  EXPECT_EQ(reduced.TexturedItems()[0].Strip.size(), 10u);
+  EXPECT_EQ(reduced.TexturedItems()[0].List.size(), 12u);
+  for (const TexturedVertex& v : reduced.TexturedItems()[0].Strip)
+    EXPECT_NEAR(std::hypot(v.x, v.z), 0.1f, 1e-5f);
+  EXPECT_EQ(reduced.TexturedItems()[1].Strip.size(), 14u);
 }
 
 }  // namespace

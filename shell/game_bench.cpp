@@ -117,6 +117,8 @@ int RunGameBench(std::ostream& out) {
     // moves over the board (a game left alone draws nothing, see
     // RunIdleBench).
     form.DrawEveryPass = true;
+    // Window, device, textures, army data and menus, before anything is drawn.
+    const double startUpPeak = zv::PeakResidentMegabytes();
     BenchShots shots(form);
     for (int i = 0; i < 30; ++i) form.Pass();  // warm up: every figure built once
     shots.Next("at-rest");
@@ -184,6 +186,7 @@ int RunGameBench(std::ostream& out) {
     PrintFrames(out, "camera turning", turningCount);
     // The whole scripted game has been played: the most it ever held.
     out << "peak memory: " << static_cast<int>(zv::PeakResidentMegabytes() + 0.5) << " MB\n";
+    out << "peak memory before the first frame: " << static_cast<int>(startUpPeak + 0.5) << " MB\n";
     form.ExecuteCommand("ExitZorvane");
   } catch (const ShellEnded&) {
     form.FinishShutdown();

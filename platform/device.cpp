@@ -88,7 +88,10 @@ void Device::EndBackdrop() {
   const bool stillCamera = backdropCamera_ == lastBackdropCamera_;
   changesInARow_ = same ? 0 : changesInARow_ + 1;
   lastKept_ = same || (stillCamera && changesInARow_ <= kKeptChangesInARow);
-  if (lastKept_) SaveBackdrop();
+  if (lastKept_) {
+    SaveBackdrop();
+    ++backdropsKept_;
+  }
   lastBackdropCamera_ = backdropCamera_;
   std::swap(last_, recorded_);
   recorded_.Reset();

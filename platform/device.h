@@ -124,6 +124,8 @@ class Device {
   static constexpr int kKeptChangesInARow = 8;
   // Backdrops put back instead of drawn since the device was made.
   int BackdropsRestored() const { return backdropsRestored_; }
+  // Backdrops drawn and then copied away to be put back later.
+  int BackdropsKept() const { return backdropsKept_; }
 
   // --- state ---
   void SetTransform(TransformState which, const Matrix4& matrix);
@@ -199,6 +201,7 @@ class Device {
   std::pair<Matrix4, Matrix4> backdropCamera_, lastBackdropCamera_;
   int changesInARow_ = 0;
   int backdropsRestored_ = 0;
+  int backdropsKept_ = 0;
 };
 
 // The process-wide device. A null device until SetDevice installs another;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@ double ThreadMilliseconds() {
 // Milliseconds spent in the links during a frame: wall clock and processor.
 struct LinkTime {
   double wall = 0, processor = 0;
+  bool searchStarted = false;  // an engine program was asked for a move
 };
 
 // Runs the call and adds the milliseconds it took to `spent`.
@@ -65,7 +67,10 @@ class TimedLink : public EngineLink {
   void GetField(const zv::SquareTable& b, const zv::CastleTable& r, int16_t e, zv::RuleSet rules) override {
     link_->GetField(b, r, e, rules);
   }
-  void StartMoveSearch() override { Timed(spent_, [&] { link_->StartMoveSearch(); }); }
+  void StartMoveSearch() override {
+    Timed(spent_, [&] { link_->StartMoveSearch(); });
+    spent_.searchStarted = true;
+  }
   float SearchProgress() override { return Timed(spent_, [&] { return link_->SearchProgress(); }); }
   bool MoveSearchCompleted() override { return Timed(spent_, [&] { return link_->MoveSearchCompleted(); }); }
   int16_t FoundMove() override { return Timed(spent_, [&] { return link_->FoundMove(); }); }
@@ -83,6 +88,44 @@ class TimedLink : public EngineLink {
   LinkTime& spent_;
 };
 
+// The parts of one pass of the main loop (engine links, game flow, drawing,
+// presenting, ...) and the milliseconds each took, in their order.
+using PassParts = std::vector<std::pair<const char*, double>>;
+
+// What a pass did with the picture: how a reader tells a slow frame's kind.
+enum class FrameKind { Drawn, DrawnAndKept, PutBack, KeptLast };
+
+const char* KindText(FrameKind kind) {
+  switch (kind) {
+    case FrameKind::Drawn: return "drawn in full";
+    case FrameKind::DrawnAndKept: return "drawn in full and its backdrop kept";
+    case FrameKind::PutBack: return "backdrop put back from the kept picture";
+    case FrameKind::KeptLast: return "kept the last picture (nothing drawn)";
+  }
+  return "";
+}
+
+// One frame as the report shows it.
+struct FrameRecord {
+  double gap;
+  FrameKind kind;
+  PassParts parts;
+  zv::ThreadTimes threads;
+  int ply;  // the plies played before it
+  bool searchStarted;
+};
+
+constexpr size_t kLongestShown = 5;
+
+// Keeps the kLongestShown longest frames, longest first.
+void KeepLongest(std::vector<FrameRecord>& longest, FrameRecord frame) {
+  if (longest.size() == kLongestShown && frame.gap <= longest.back().gap) return;
+  auto at = std::find_if(longest.begin(), longest.end(),
+                         [&](const FrameRecord& f) { return f.gap < frame.gap; });
+  longest.insert(at, std::move(frame));
+  if (longest.size() > kLongestShown) longest.pop_back();
+}
+
 double Percentile99(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -92,10 +135,6 @@ double Percentile99(std::vector<double> values) {
 double Longest(const std::vector<double>& values) {
   return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
-
-// The parts of one pass of the main loop (engine links, game flow, drawing,
-// presenting, ...) and the milliseconds each took, in their order.
-using PassParts = std::vector<std::pair<const char*, double>>;
 
 double Mean(const std::vector<double>& values) {
   double sum = 0;
@@ -146,7 +185,7 @@ int RunEngineGameBench(std::ostream& out, int moves) {
     form.ExecuteCommand("Close GameMode SetViewWhite");
     form.View.MouseCamera = false;
 
-    PassParts parts, longestParts;
+    PassParts parts;
     Clock::time_point partStart;
     form.PassPartDone = [&](const char* part) {
       const Clock::time_point now = Clock::now();
@@ -156,11 +195,13 @@ int RunEngineGameBench(std::ostream& out, int moves) {
     const int drawnBefore = form.FramesDrawn(), restingBefore = form.PassesAtRest();
     const int putBackBefore = TheDevice().BackdropsRestored();
     std::vector<double> gaps, linkWall, linkProcessor;
-    std::vector<double> fullGaps;                        // frames drawn in full
+    // Per kind of frame: the gaps and the processor time of the game's threads.
+    std::map<FrameKind, std::pair<std::vector<double>, std::vector<double>>> byKind;
     std::vector<double> waitedLong, waitedShort;         // in gaps over / up to 50 ms
-    zv::ThreadTimes longestThreads;  // what the longest frame's threads did
+    std::vector<FrameRecord> longest;                    // the longest frames, longest first
     zv::ThreadTimes threadsBefore = zv::ThreadTimesOfThisProcess();
     int drawnSoFar = form.FramesDrawn(), putBackSoFar = putBackBefore;
+    int keptSoFar = TheDevice().BackdropsKept();
     int plies = 0;
     int16_t side = form.Game.SideToMove();
     const Clock::time_point start = Clock::now();
@@ -178,18 +219,20 @@ int RunEngineGameBench(std::ostream& out, int moves) {
       gaps.push_back(Milliseconds(now - last));
       const zv::ThreadTimes threadsNow = zv::ThreadTimesOfThisProcess();
       const zv::ThreadTimes threads{threadsNow.runningMs - threadsBefore.runningMs,
-                                 threadsNow.waitingMs - threadsBefore.waitingMs};
+                                    threadsNow.waitingMs - threadsBefore.waitingMs};
       threadsBefore = threadsNow;
       (gaps.back() > 50 ? waitedLong : waitedShort).push_back(std::max(0.0, threads.waitingMs));
-      // Drawn in full: a frame drawn whose backdrop was not put back.
-      if (form.FramesDrawn() > drawnSoFar && TheDevice().BackdropsRestored() == putBackSoFar)
-        fullGaps.push_back(gaps.back());
+      FrameKind kind = FrameKind::KeptLast;
+      if (form.FramesDrawn() > drawnSoFar) {
+        if (TheDevice().BackdropsRestored() > putBackSoFar) kind = FrameKind::PutBack;
+        else kind = TheDevice().BackdropsKept() > keptSoFar ? FrameKind::DrawnAndKept : FrameKind::Drawn;
+      }
+      byKind[kind].first.push_back(gaps.back());
+      byKind[kind].second.push_back(std::max(0.0, threads.runningMs));
       drawnSoFar = form.FramesDrawn();
       putBackSoFar = TheDevice().BackdropsRestored();
-      if (gaps.back() >= Longest(gaps)) {
-        longestParts = parts;
-        longestThreads = threads;
-      }
+      keptSoFar = TheDevice().BackdropsKept();
+      KeepLongest(longest, {gaps.back(), kind, parts, threads, plies, linkTime.searchStarted});
       last = now;
       if (form.Game.SideToMove() != side) {
         side = form.Game.SideToMove();
@@ -213,17 +256,31 @@ int RunEngineGameBench(std::ostream& out, int moves) {
                   "longest frame gap: %.1f ms\n99th percentile frame gap: %.1f ms\n"
                   "frame gaps over 50 ms: %td\n",
                   Longest(gaps), Percentile99(gaps), over50);
-    out << text << "the longest frame's parts: " << PartsText(longestParts) << "\n";
+    out << text;
     // Whether a long frame was long by its own work or because other
     // programs had the processors: the scheduler's count of its threads.
     std::snprintf(text, sizeof text,
-                  "the longest frame's threads: %.1f ms on a processor, %.1f ms waiting for one\n"
                   "waiting for a processor: %.1f ms a frame in the gaps over 50 ms, %.1f ms in the "
-                  "others\n"
-                  "frames drawn in full: %zu, mean gap %.1f ms, longest %.1f ms\n",
-                  longestThreads.runningMs, longestThreads.waitingMs, Mean(waitedLong),
-                  Mean(waitedShort), fullGaps.size(), Mean(fullGaps), Longest(fullGaps));
-    out << text;
+                  "others\n",
+                  Mean(waitedLong), Mean(waitedShort));
+    out << text << "frames by kind: count, gap mean / longest, threads on a processor mean / most:\n";
+    for (const auto& [kind, figures] : byKind) {
+      const auto& [kindGaps, processor] = figures;
+      std::snprintf(text, sizeof text, "  %s: %zu, %.1f / %.1f ms, %.1f / %.1f ms\n", KindText(kind),
+                    kindGaps.size(), Mean(kindGaps), Longest(kindGaps), Mean(processor),
+                    Longest(processor));
+      out << text;
+    }
+    out << "the longest frames:\n";
+    for (const FrameRecord& frame : longest) {
+      std::snprintf(text, sizeof text,
+                    "  %.1f ms at ply %d, %s%s; threads %.1f ms on a processor, %.1f ms waiting "
+                    "for one; ",
+                    frame.gap, frame.ply + 1, KindText(frame.kind),
+                    frame.searchStarted ? ", an engine search started in it" : "", frame.threads.runningMs,
+                    frame.threads.waitingMs);
+      out << text << PartsText(frame.parts) << "\n";
+    }
     std::snprintf(text, sizeof text, "first frame (the introduction screen): %.1f ms\n", firstFrame);
     out << text;
     std::snprintf(text, sizeof text,

@@ -14,8 +14,10 @@
 //   longest time in the engine links in a frame: Z ms (99th percentile W ms)
 // and what the frames' threads did (on a processor or waiting for one while
 // other programs had it), so that a long frame on a busy machine can be told
-// from one long by the game's own work, and the frames drawn in full.
-// and returns the process status (1 when the game stopped short).
+// from one long by the game's own work: for each kind of frame (drawn in
+// full, its backdrop put back, nothing drawn) the gaps and the processor
+// time, and for the longest frames their kind, parts and threads. Returns
+// the process status (1 when the game stopped short).
 
 #include <iosfwd>
 

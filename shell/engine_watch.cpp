@@ -84,21 +84,31 @@ void Form1::SwitchEngine(Player& player, int16_t side, int16_t index) {
 
 void Form1::ShowThinking() {
   const std::string text = EngineName(CurrentPlayer().Engine->EngineIndex()) + " is thinking ...   Escape stops it";
-  if (banner_ && text == bannerText_) return;
-  bannerText_ = text;
+  // Two engines take turns: each text's strip is made once (its menu file
+  // written and read, its pictures loaded) and kept, not made again at
+  // every move.
+  if (auto kept = banners_.find(text); kept != banners_.end()) {
+    banner_ = kept->second.get();
+    return;
+  }
+  banner_ = nullptr;
+  if (banners_.size() >= kBannersKept) banners_.clear();
   // A strip along the top of the screen, right of the side-to-move label.
   // It takes no keys (Escape stops the search in the game itself), but a
   // menu file names its way out all the same.
   WriteMenuFile("menu_thinking.txw", {"Thinking,GameMode,GameMode", "1.25,.12,-.3,.84", "braun.bmp", "letter.bmp",
                                       "picture:0,0,1,1,panel.bmp",
                                       "label:.04,.15,.92,.7," + WidgetText(text, 200) + ",5", "end"});
-  banner_ = std::make_unique<::Menu>(menuHost_);
+  auto banner = std::make_unique<::Menu>(menuHost_);
   try {
-    banner_->LoadFromFile("menu_thinking.txw");
+    banner->LoadFromFile("menu_thinking.txw");
   } catch (const std::exception& e) {
     Log(std::string("!Fehler: ") + e.what());  // the rings alone show it
-    banner_.reset();
+    return;
   }
+  banner_ = banner.get();
+  bannerBuilt_ = MenuLook{};  // a new strip may take the place of one gone
+  banners_[text] = std::move(banner);
 }
 
 void Form1::CheckEngines() {

@@ -188,7 +188,7 @@ class Form1 {
   // The menu shown in mode 2; an empty one is replaced by a default menu.
   ::Menu& CurrentMenu();
   // The strip naming the engine that thinks; null when none is shown.
-  const ::Menu* ThinkingBanner() const { return banner_.get(); }
+  const ::Menu* ThinkingBanner() const { return banner_; }
   // What every menu of the game is given: the commands and settings above.
   MenuHost& HostOfMenus() { return menuHost_; }
   // Appends a line to the game's log "test.txt".
@@ -348,8 +348,12 @@ class Form1 {
   std::string menuName_;  // of the menu shown last
   // Escape stopped the computer's search: it waits for Tab or a move.
   bool computerPaused_ = false;
-  std::unique_ptr<::Menu> banner_;
-  std::string bannerText_;
+  // The strips naming a thinking engine, by their text, and the one shown
+  // with the look its geometry was built for.
+  static constexpr std::size_t kBannersKept = 4;
+  std::map<std::string, std::unique_ptr<::Menu>> banners_;
+  ::Menu* banner_ = nullptr;
+  MenuLook bannerBuilt_;
   double nextFrameLog_ = 0;
   // Menus replaced while one of their own commands ran; released at the
   // start of the next pass, when none of their code is running any more.
@@ -358,6 +362,8 @@ class Form1 {
   bool shutdownBegun_ = false;
   int frames_ = 0;
   int passesAtRest_ = 0;
+  // The last pass showed every figure at rest (drawn so or kept).
+  bool restShown_ = false;
   uint64_t screenChanges_ = 0;
   std::optional<ScreenState> drawnScreen_;  // of the last frame drawn
   std::optional<MenuLook> menuBuilt_;       // the menu's look its geometry shows

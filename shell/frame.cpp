@@ -36,7 +36,9 @@ void Form1::DrawScene() {
     sky_->Draw(eye);
     device.EndBackdrop();
   });
+  PartDone("backdrop");
   ModeDrawing();
+  PartDone("panels");
   DrawPointer(hover_);
   device.EndScene();
   ++frames_;

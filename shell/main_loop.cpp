@@ -60,7 +60,8 @@ void Form1::Pass() {
   // what is shown tells. The state taken before drawing counts as drawn: a
   // change the drawing itself makes (a scene ending) draws once more.
   const ScreenState screen = Screen();
-  if (DrawEveryPass || AnyFigureBusy() || !drawnScreen_ || screen != *drawnScreen_) {
+  const bool busy = AnyFigureBusy();
+  if (DrawEveryPass || busy || !drawnScreen_ || screen != *drawnScreen_) {
     DrawScene();
     drawnScreen_ = screen;
   } else {
@@ -68,6 +69,7 @@ void Form1::Pass() {
     platform_.WaitForNextFrame();
     PartDone("waiting for the next frame");
   }
+  restShown_ = !busy && !AnyFigureBusy();
   // While an engine thinks, the log shows once a second that frames go on:
   // those drawn and those that kept the last picture.
   if (Mode == 3 && zv::MonotonicSeconds() >= nextFrameLog_) {
@@ -115,8 +117,12 @@ void Form1::ModeWork(int16_t m) {
     if (AnyFigureBusy()) return;  // keys wait until the figures are done
     int key = KeyCodeOf(Keys.Inkey(shift));
     // The computer's turn starts its engine, once the keys waiting (such as
-    // the Enter of the engine's last move) have been taken.
-    if (key == 0 && ComputerToMove()) {
+    // the Enter of the engine's last move) have been taken and the board
+    // with every figure at rest has been shown: that frame is drawn in full
+    // (the figure that came to rest joins the kept backdrop) and gets the
+    // processors to itself, not shared with an engine program beginning its
+    // search.
+    if (key == 0 && ComputerToMove() && restShown_) {
       StartEngineMove();
       return;
     }

@@ -112,7 +112,8 @@ void Form1::FinishShutdown() {
   retiredMenus_.clear();
   Menu.reset();
   sky_.reset();
-  banner_.reset();
+  banner_ = nullptr;
+  banners_.clear();
   Spieler1.Figuren.reset();
   Spieler2.Figuren.reset();
   Board.reset();

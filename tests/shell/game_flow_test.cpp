@@ -356,7 +356,7 @@ TEST_F(GameFlow, TheComputerIsToldTheRulesOfTheGame) {
     f.SetSetting("rules", 1 - rules);
     f.SetSetting("whiteplayer", 1);
     f.Mode = 0;
-    Passes(1);
+    Passes(2);  // the board shown, then the engine asked
     ASSERT_EQ(f.Mode, 3) << rules;
     EXPECT_EQ(White().rulesGiven, rules == 1 ? zv::RuleSet::Standard : zv::RuleSet::Own);
   }
@@ -389,7 +389,7 @@ TEST_F(GameFlow, EscapeStopsTheComputerUntilTab) {
   Form1& f = NewGame();
   f.SetSetting("whiteplayer", 1);
   f.Mode = 0;
-  Passes(1);
+  Passes(2);
   ASSERT_EQ(f.Mode, 3);
   platform.QueueKey(27);
   Passes(2);
@@ -413,7 +413,7 @@ TEST_F(GameFlow, AFailedEngineIsShownAndItsSideGoesToTheHuman) {
   f.SetSetting("whiteplayer", 1);
   White().EngineIndex(1);
   f.Mode = 0;
-  Passes(1);
+  Passes(2);
   ASSERT_EQ(f.Mode, 3);
   White().failure = "it was killed by signal 9";
   Passes(1);

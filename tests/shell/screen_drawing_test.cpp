@@ -86,6 +86,7 @@ TEST_F(ScreenDrawing, MovingFiguresDrawEveryPassUntilTheSceneEnds) {
   FakeArmy& white = FakeArmies(&black);
   white.instant = black->instant = false;
   white.framesPerStep = black->framesPerStep = 4;
+  f.SetSetting("blackplayer", 0);  // no engine starts its turn after the move
   f.ExecuteCommand("ResetGame SetViewWhite");
   f.View.MouseCamera = false;
   f.Mode = 1;

@@ -29,9 +29,11 @@ void AddBody(DrawFieldCollection& out, const Vector3& p, const Vector3& v_in, co
   const Vector3 q0 = p + a / 20 - 0.015f * v;
   const Vector3 q1 = p + 0.3f * a + (lean / 50) * v;
   const TubeAxes section{true, 0.15f * w, true, 0.09f * v};
-  // The waist's lower end shows between the hips of a figure bent over.
+  // The waist's lower end shows between the hips of a figure bent over;
+  // the chest's upper end is closed too, as the chest around it is built
+  // with fewer vertices for a figure far away.
   AddLiddedTube(out, q0, 0.9f, q1, 0.95f, texture, 8, 8, TubeLids::AtP1, 1, section);
-  AddTube(out, q1, 0.95f, z, 1.2f, texture, 8, 8, 1, 0, kFullTurn, section);
+  AddLiddedTube(out, q1, 0.95f, z, 1.2f, texture, 8, 8, TubeLids::AtP2, 1, section);
 
   if (!spikes) return;
   // Spikes without shaft: grey cones from a base point to an apex, all in

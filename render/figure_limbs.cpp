@@ -11,9 +11,10 @@ void AddLeg(DrawFieldCollection& out, const Vector3& a, const Vector3& b, const 
             float l1, float l2, int16_t skew, const TextureRef& thigh, const TextureRef& shin,
             const TextureRef& foot) {
   const Vector3 j = SolveJoint(a, l1, b, l2, h);
-  // The knee's ends show where the leg bends: they are closed.
+  // The knee's ends show where the leg bends, and the ankle's end stays
+  // inside the ankle only while that is round enough: all are closed.
   AddLiddedTube(out, a, 0.08f, j + 0.02f * (j - a), 0.05f, thigh, 6, 5, TubeLids::Both);
-  AddLiddedTube(out, j + 0.02f * (j - b), 0.05f, b, 0.03f, shin, 5, 5, TubeLids::AtP1);
+  AddLiddedTube(out, j + 0.02f * (j - b), 0.05f, b, 0.03f, shin, 5, 5, TubeLids::Both);
 
   const Vector3 ankle = b + 0.05f * (b - j);
   const Vector3 down = ScaledToLength(b - j, 1.0f);

@@ -130,6 +130,8 @@ void AddLoft(DrawFieldCollection& out, const Vector3& base, const Vector3& up,
 void AddEllipsoidStrip(DrawFieldCollection& out, const Vector3& c, const Vector3& a,
                        const Vector3& u, const Vector3& v, const TextureRef& texture,
                        int16_t segments, int16_t bands) {
+  segments = static_cast<int16_t>(RingVertices(segments));
+  bands = static_cast<int16_t>(EllipsoidBands(bands));
   if (bands < 1 || segments < 1) return;
   const RingTable ring(segments);
   const int n = ring.count;

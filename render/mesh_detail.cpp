@@ -25,6 +25,11 @@ int RingVertices(int n) {
   return std::max(4, n - (n + 1) / 3);
 }
 
+int EllipsoidBands(int n) {
+  if (current == MeshDetail::Full || n <= 4) return n;
+  return std::max(4, (n + 1) / 2);
+}
+
 MeshDetail DetailForScale(float pixelsPerUnit) {
   return pixelsPerUnit < kReducedBelowPixelsPerUnit ? MeshDetail::Reduced : MeshDetail::Full;
 }

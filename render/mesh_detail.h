@@ -4,9 +4,9 @@
 // eye or a finger one or two, and rings of six or eight vertices around
 // them draw the same picture as rings of four or five would. A software
 // rasteriser pays for every small triangle, so such figures are built with
-// fewer vertices around the rings of their closed tubes and spikes; near
-// ones keep every vertex. The generators ask for the detail of the thread
-// they run on.
+// fewer vertices around the rings of their closed tubes, ellipsoids and
+// spikes (and fewer bands along long ellipsoids); near ones keep every
+// vertex. The generators ask for the detail of the thread they run on.
 
 #include <cstdint>
 
@@ -31,9 +31,14 @@ class ScopedMeshDetail {
 // Vertices around a ring of `n` at the current detail: reduced, rings of
 // five or more lose about a third of theirs, down to four (small rings and
 // the single vertex of a cone's apex stay as they are). The closed tubes
-// (limbs, fingers, shafts) and the spikes ask for it; open shapes keep
-// their rings, so that an open end inside another part stays inside it.
+// (limbs, fingers, shafts), the ellipsoids and the spikes ask for it; open
+// tubes keep their rings, so that an open end inside another part stays
+// inside it (the ends inside an ellipsoid are closed for the same reason).
 int RingVertices(int n);
+
+// Bands along an ellipsoid of `n` bands at the current detail: reduced,
+// more than four are halved, down to four.
+int EllipsoidBands(int n);
 
 // Whether a figure whose world units appear `pixelsPerUnit` pixels large on
 // the screen is built with reduced detail.

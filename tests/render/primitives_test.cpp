@@ -206,7 +206,7 @@ TEST(Arc, HelixNarrowsItsRings) {
 }
 
 // Figures far from the eye are built with fewer vertices around the rings
-// of their closed tubes; open tubes keep theirs.
+// of their closed tubes and ellipsoids; open tubes keep theirs.
 TEST(MeshDetail, ReducedRings) {
   struct Case { int n, reduced; } cases[] = {
       {1, 1}, {3, 3}, {4, 4}, {5, 4}, {6, 4}, {8, 5}, {12, 8}, {14, 9}};
@@ -214,6 +214,12 @@ TEST(MeshDetail, ReducedRings) {
     EXPECT_EQ(RingVertices(c.n), c.n) << "full detail unless asked";
     const ScopedMeshDetail reduced(MeshDetail::Reduced);
     EXPECT_EQ(RingVertices(c.n), c.reduced) << c.n;
+  }
+  EXPECT_EQ(EllipsoidBands(8), 8);
+  {
+    const ScopedMeshDetail reduced(MeshDetail::Reduced);
+    for (auto [bands, reducedBands] : {std::pair{2, 2}, {4, 4}, {6, 4}, {8, 4}, {12, 6}})
+      EXPECT_EQ(EllipsoidBands(bands), reducedBands) << bands;
   }
   EXPECT_EQ(CurrentMeshDetail(), MeshDetail::Full) << "the scope restores the detail before";
   EXPECT_EQ(DetailForScale(70), MeshDetail::Reduced);

@@ -3,20 +3,32 @@
 // overhead, so that wherever the camera looks above or beyond the walls
 // there is a sky instead of black. It moves with the eye, so it is never
 // reached, and it is drawn without fog after the board: the pixels the
-// board and the walls already cover are not shaded again.
+// board and the walls already cover are not shaded again, and the parts of
+// the dome the room hides whole are not drawn at all.
 
 #include "platform/matrix.h"
 #include "platform/texture.h"
 #include "render/field_collection.h"
 
+// A box that hides everything behind it seen from any side: the room the
+// board stands in, its ground and four walls (open only at the top, where
+// whatever comes in meets the ground or a wall).
+struct RoomBox {
+  Vector3 low, high;
+};
+
 class Sky {
  public:
   // Loads "sky.bmp"; without it the sky is the clear colour.
   Sky();
-  // Draws the dome around `eye` on the current device.
-  void Draw(const Vector3& eye);
-  // The dome's mesh around `eye` (empty without the picture).
-  DrawFieldCollection Dome(const Vector3& eye) const;
+  // Draws the dome around `eye` on the current device, leaving out what
+  // `room` hides.
+  void Draw(const Vector3& eye, const RoomBox& room);
+  // The dome's mesh around `eye` (empty without the picture): the
+  // triangles that `room` hides whole from the eye are left out, as a
+  // software rasteriser would test every pixel under them against the depth
+  // of the room in vain (about a screenful a frame).
+  DrawFieldCollection Dome(const Vector3& eye, const RoomBox& room) const;
 
  private:
   TextureRef texture_;

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kTextureSize = 128;
+// The ground reaches 3 units beyond the board on every side, just below it;
+// the walls stand on its edges.
+constexpr float kRoomLow = -3, kRoomSize = 14, kGroundHeight = -0.02f, kWallHeight = 4;
 
 // Square (c, r) as two triangles: (c,0,r), (c+1,0,r), (c,0,r+1),
 // (c+1,0,r+1), then copies of the second and third vertex. One texture spans
@@ -85,11 +88,11 @@ void SpielFeld::SetField(const std::string& TW, const std::string& TS, const std
   TextureRef wall = LoadTexture(TB, kTextureSize, kTextureSize);
 
   DrawFieldCollection surroundings;
-  surroundings.Add(MakeQuad({-3, -0.02f, -3}, {0, 0, 14}, {14, 0, 0}, ground, 0, 0, 1, 1));
-  for (int p = 0; p <= 14; p += 14) {
-    const float pf = static_cast<float>(p);
-    surroundings.Add(MakeQuad({-3, -0.02f, pf - 3}, {0, 4, 0}, {14, 0, 0}, wall, 0, 1, 7, 0));
-    surroundings.Add(MakeQuad({pf - 3, -0.02f, -3}, {0, 4, 0}, {0, 0, 14}, wall, 0, 1, 7, 0));
+  const float low = kRoomLow, size = kRoomSize, y = kGroundHeight;
+  surroundings.Add(MakeQuad({low, y, low}, {0, 0, size}, {size, 0, 0}, ground, 0, 0, 1, 1));
+  for (const float p : {0.0f, size}) {
+    surroundings.Add(MakeQuad({low, y, low + p}, {0, kWallHeight, 0}, {size, 0, 0}, wall, 0, 1, 7, 0));
+    surroundings.Add(MakeQuad({low + p, y, low}, {0, kWallHeight, 0}, {0, 0, size}, wall, 0, 1, 7, 0));
   }
 
   darkTexture_ = std::move(dark);
@@ -97,6 +100,11 @@ void SpielFeld::SetField(const std::string& TW, const std::string& TS, const std
   groundTexture_ = std::move(ground);
   wallTexture_ = std::move(wall);
   surroundings_ = std::move(surroundings);
+}
+
+RoomBox SpielFeld::Room() {
+  return {{kRoomLow, kGroundHeight, kRoomLow},
+          {kRoomLow + kRoomSize, kGroundHeight + kWallHeight, kRoomLow + kRoomSize}};
 }
 
 void SpielFeld::Draw() const {

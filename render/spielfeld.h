@@ -13,6 +13,7 @@
 #include "platform/texture.h"
 #include "platform/vertex.h"
 #include "render/field_collection.h"
+#include "render/sky.h"
 
 class SpielFeld {
  public:
@@ -36,6 +37,8 @@ class SpielFeld {
                 const std::string& TB);
 
   void Draw() const;
+  // The ground and the walls as one box (they hide the sky behind them).
+  static RoomBox Room();
 
   // For tests: the square triangles (6 vertices per square) and textures.
   const std::vector<TexturedVertex>& LightSquares() const { return lightSquares_; }

@@ -8,6 +8,7 @@
 #include "input/mouse_cursor.h"
 #include "platform/device.h"
 #include "menu/menu_widget.h"
+#include "render/spielfeld.h"
 #include "render/texture_table.h"
 #include "shell/form.h"
 #include "text/text.h"
@@ -33,7 +34,7 @@ void Form1::DrawScene() {
     marks_.StateMarks(Game).Draw();
     if (ShowSymbols) symbols_.Discs(Game.Shown(), Figures.Records, d).Draw();
     if (!sky_) sky_ = std::make_unique<Sky>();
-    sky_->Draw(eye);
+    sky_->Draw(eye, SpielFeld::Room());
     device.EndBackdrop();
   });
   PartDone("backdrop");

@@ -134,6 +134,13 @@ void Sky::Draw(const Vector3& eye, const RoomBox& room) {
   Device& device = TheDevice();
   const int32_t fog = device.GetRenderState(RenderState::FogEnable);
   device.SetRenderState(RenderState::FogEnable, 0);
-  Dome(eye, room).Draw();
+  const float key[9] = {eye.x,       eye.y,       eye.z,       room.low.x, room.low.y,
+                        room.low.z,  room.high.x, room.high.y, room.high.z};
+  if (!built_ || !std::equal(key, key + 9, builtFor_)) {
+    dome_ = Dome(eye, room);
+    std::copy(key, key + 9, builtFor_);
+    built_ = true;
+  }
+  dome_.Draw();
   device.SetRenderState(RenderState::FogEnable, fog);
 }

@@ -22,7 +22,8 @@ class Sky {
   // Loads "sky.bmp"; without it the sky is the clear colour.
   Sky();
   // Draws the dome around `eye` on the current device, leaving out what
-  // `room` hides.
+  // `room` hides. The dome is built again only when the eye moves, so that
+  // while the camera only turns it stays on the device.
   void Draw(const Vector3& eye, const RoomBox& room);
   // The dome's mesh around `eye` (empty without the picture): the
   // triangles that `room` hides whole from the eye are left out, as a
@@ -32,4 +33,7 @@ class Sky {
 
  private:
   TextureRef texture_;
+  DrawFieldCollection dome_;
+  bool built_ = false;
+  float builtFor_[9] = {};  // the eye and the room it was built for
 };

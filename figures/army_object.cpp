@@ -86,6 +86,8 @@ void ArmyObject::Draw(int16_t Figur, int16_t Weiss, int16_t SubState, int16_t Fo
   // A figure at rest whose size on the screen crossed the line between
   // the details is built again in the same pose (no step advances, no
   // sound plays).
+  // A pose not played this call is ready where its script has no steps left.
+  Ready = Fortschritt == 0 && expansion.EarlierFrames == 0;
   if (Recalc || detail != builtDetail) {
     slot->Clear();
     builtDetail = detail;
@@ -113,9 +115,7 @@ void ArmyObject::Draw(int16_t Figur, int16_t Weiss, int16_t SubState, int16_t Fo
         // A sound that cannot start is not worth stopping the game for.
       }
     }
-    Ready = Recalc ? progress == 0 : Fortschritt == 0 && expansion.EarlierFrames == 0;
-  } else {
-    Ready = Fortschritt == 0 && expansion.EarlierFrames == 0;
+    if (Recalc) Ready = progress == 0;
   }
   // A figure's surfaces face outwards (what shows from both sides carries
   // both faces): the triangles turned away from the camera are not drawn,

@@ -268,7 +268,9 @@ class Form1 {
   // What this pass would show; the frame is drawn when it differs from
   // the last one drawn.
   ScreenState Screen();
-  MenuLook LookOfMenu();
+  // The look of `menu` (the current menu or the thinking strip) as it
+  // would be drawn now.
+  MenuLook LookOfMenu(const ::Menu& menu);
   // The mode's pointer and click work of each pass, drawn or not.
   void ModeInput();
   void DrawScene();

@@ -95,7 +95,7 @@ void Form1::ModeDrawing() {
     case 2: {
       // A menu whose look did not change is drawn from the geometry it
       // built last.
-      const MenuLook look = LookOfMenu();
+      const MenuLook look = LookOfMenu(CurrentMenu());
       const bool rebuild = !menuBuilt_ || *menuBuilt_ != look;
       menuBuilt_ = look;
       ViewVector e = View.Eye(), d = View.ViewDirection();
@@ -111,9 +111,8 @@ void Form1::ModeDrawing() {
   }
 }
 
-MenuLook Form1::LookOfMenu() {
+MenuLook Form1::LookOfMenu(const ::Menu& menu) {
   MenuLook look;
-  ::Menu& menu = CurrentMenu();
   look.menu = &menu;
   look.made = menusMade_;
   look.focus = menu.Focus();
@@ -162,7 +161,7 @@ ScreenState Form1::Screen() {
   s.moveList = ShowMoveList;
   s.panelChanges = TextPanel::Changes();
   if (Mode == 3) s.searchProgress = CurrentPlayer().Engine->SearchProgress();
-  if (Mode == 2) s.menu = LookOfMenu();
+  if (Mode == 2) s.menu = LookOfMenu(CurrentMenu());
   s.changes = screenChanges_;
   return s;
 }

@@ -3,7 +3,6 @@
 // search's progress, and a banner naming the engine that thinks.
 
 #include "menu/menu.h"
-#include "platform/device.h"
 #include "render/field_collection.h"
 #include "render/texture_table.h"
 #include "render/tube.h"
@@ -24,13 +23,8 @@ void Form1::DrawSearchProgress() {
   rings.Draw();
   if (banner_) {
     // Its geometry is built again only for another strip, view or window.
-    MenuLook look;
-    look.menu = banner_;
+    const MenuLook look = LookOfMenu(*banner_);
     const ViewVector e = View.Eye(), d = View.ViewDirection();
-    look.eye[0] = e.x, look.eye[1] = e.y, look.eye[2] = e.z;
-    look.direction[0] = d.x, look.direction[1] = d.y, look.direction[2] = d.z;
-    look.width = TheDevice().BackBufferWidth();
-    look.height = TheDevice().BackBufferHeight();
     const bool rebuild = look != bannerBuilt_;
     bannerBuilt_ = look;
     banner_->Draw(e, d, {0, 1, 0}, rebuild);

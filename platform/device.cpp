@@ -75,7 +75,6 @@ void Device::EndBackdrop() {
     recorded_.Reset();
     return;
   }
-  recorded_.PlayOn(*this);
   // A backdrop that came twice in a row is kept. So is one that changed
   // under a still camera, at once: a scene's start or end changes it a few
   // frames in a row (a figure sets off, a victim begins its part, a figure
@@ -88,6 +87,8 @@ void Device::EndBackdrop() {
   const bool stillCamera = backdropCamera_ == lastBackdropCamera_;
   changesInARow_ = same ? 0 : changesInARow_ + 1;
   lastKept_ = same || (stillCamera && changesInARow_ <= kKeptChangesInARow);
+  if (!lastKept_) DrawFrameUnkept();
+  recorded_.PlayOn(*this);
   if (lastKept_) {
     SaveBackdrop();
     ++backdropsKept_;

@@ -162,6 +162,10 @@ class Device {
   virtual bool KeepsBackdrops() const { return false; }
   virtual void SaveBackdrop() {}
   virtual void RestoreBackdrop() {}
+  // Told before a backdrop is drawn that will not be kept: nothing of this
+  // frame is copied away, so the device may draw it wherever presenting it
+  // costs least (straight into the window).
+  virtual void DrawFrameUnkept() {}
   // The kept picture no longer fits (the picture changed its size): the next
   // backdrop is drawn.
   void ForgetKeptBackdrop();

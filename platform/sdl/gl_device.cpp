@@ -24,6 +24,19 @@ float FloatOfBits(int32_t bits) {
   return f;
 }
 
+bool WindowHasDepthBuffer() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint type = GL_NONE, bits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                        &type);
+  if (type != GL_NONE)
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &bits);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  return type != GL_NONE && bits > 0;
+}
+
 }  // namespace
 
 GlDevice::GlDevice(int width, int height, std::function<void()> swap)
@@ -43,6 +56,7 @@ GlDevice::GlDevice(int width, int height, std::function<void()> swap)
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
+  windowHasDepth_ = WindowHasDepthBuffer();
   MakeFrameTargets();
   glDisable(GL_CULL_FACE);
   glDepthFunc(GL_LEQUAL);
@@ -54,6 +68,7 @@ GlDevice::GlDevice(int width, int height, std::function<void()> swap)
 void GlDevice::MakeFrameTargets() {
   frame_.reset();
   backdrop_.reset();
+  intoWindow_ = false;
   try {
     frame_ = std::make_unique<GlFrameTarget>(width_, height_);
     backdrop_ = std::make_unique<GlFrameTarget>(width_, height_);
@@ -107,7 +122,16 @@ void GlDevice::ApplyClear() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlDevice::BindFrame() { glBindFramebuffer(GL_FRAMEBUFFER, frame_ ? frame_->Framebuffer() : 0); }
+void GlDevice::BindFrame() {
+  glBindFramebuffer(GL_FRAMEBUFFER, IntoOwnPicture() ? frame_->Framebuffer() : 0);
+}
+
+void GlDevice::DrawFrameUnkept() {
+  if (!frame_ || !windowHasDepth_ || intoWindow_) return;
+  Flush();
+  intoWindow_ = true;
+  BindFrame();
+}
 
 void GlDevice::SaveBackdrop() {
   Flush();
@@ -127,13 +151,10 @@ void GlDevice::Present() {
   EndBackdrop();
   Flush();
   ApplyClear();
-  if (frame_) {
-    frame_->CopyToWindow();
-    swap_();
-    BindFrame();
-  } else {
-    swap_();
-  }
+  if (IntoOwnPicture()) frame_->CopyToWindow();
+  swap_();
+  intoWindow_ = false;
+  BindFrame();
   presentedSinceClear_ = true;
 }
 
@@ -145,7 +166,7 @@ Image GlDevice::ReadFrame() {
     throw std::logic_error("the frame was presented already; read it before presenting");
   Flush();
   ApplyClear();
-  glReadBuffer(frame_ ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+  glReadBuffer(IntoOwnPicture() ? GL_COLOR_ATTACHMENT0 : GL_BACK);
   Image raw(width_, height_);
   glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, raw.pixels.data());
   Image frame(width_, height_);

@@ -1,9 +1,12 @@
 #pragma once
 // The device on an OpenGL 3.3 core context: the game's fixed pipeline
 // emulated by a shader pair per vertex format, and kept geometry in buffers
-// of its own. Frames are drawn into a picture of the device's own and copied
-// to the window when presented, so that a kept backdrop can be put back by
-// a plain memory copy. Vertices drawn from memory are queued and sent off together
+// of its own. A frame whose backdrop may be kept or is put back is drawn into
+// a picture of the device's own and copied to the window when presented, so
+// that the backdrop is copied away and back by plain memory copies; a frame
+// whose backdrop is not kept (a camera turning) is drawn straight into the
+// window, sparing the copy, which a software renderer draws as a textured
+// square over the whole window. Vertices drawn from memory are queued and sent off together
 // through one growing stream buffer (at the frame's end, before a read-back,
 // or when a transform or render state changes); runs of queued draws with
 // the same format, texture and primitive type go out as one multi-draw, so
@@ -48,6 +51,7 @@ class GlDevice : public Device {
   bool KeepsBackdrops() const override { return backdrop_ != nullptr; }
   void SaveBackdrop() override;
   void RestoreBackdrop() override;
+  void DrawFrameUnkept() override;
   void DoDraw(PrimitiveType type, int primitiveCount, const void* vertices) override;
   void DoDrawStatic(const StaticGeometry& geometry, const GeometryDraw& draw) override;
   void BeforeStateChange() override { Flush(); }
@@ -74,7 +78,9 @@ class GlDevice : public Device {
   // Carries out the clear asked for last, if not done yet: a frame whose
   // backdrop is put back needs none.
   void ApplyClear();
+  // Binds what this frame is drawn into: the window or the own picture.
   void BindFrame();
+  bool IntoOwnPicture() const { return frame_ && !intoWindow_; }
   void PointAttributes(GLuint buffer, size_t baseOffset, VertexFormat format);
   // The picture drawn into and the kept backdrop at the current size.
   void MakeFrameTargets();
@@ -92,6 +98,10 @@ class GlDevice : public Device {
   // The picture drawn into and the kept backdrop; both empty when the driver
   // cannot draw into textures, and then the device draws into the window.
   std::unique_ptr<GlFrameTarget> frame_, backdrop_;
+  // Whether the window has a depth buffer to draw frames into, and whether
+  // this frame goes there instead of into the own picture.
+  bool windowHasDepth_ = false;
+  bool intoWindow_ = false;
   bool clearPending_ = false;
   uint32_t clearColor_ = 0;
   float clearDepth_ = 1;

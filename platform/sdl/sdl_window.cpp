@@ -134,32 +134,24 @@ class SdlWindow : public Window {
     }
     pacer_ = std::make_unique<FramePacer>(refresh);
     pacer_->SetCap(options.frameCap);
-    // The device draws into a picture of its own and copies it to the
-    // window, so the window needs no depth buffer of its own (3.6 MB at
-    // 1280x720 that nothing would use). Only where the driver cannot draw
-    // into textures does the device draw into the window itself: then the
-    // window is made again, with a depth buffer.
-    for (bool depthBuffer : {false, true}) {
-      OpenGlWindow(options.title, w, h, flags, depthBuffer);
-      SDL_GL_GetDrawableSize(window_, &width_, &height_);
-      device_ = std::make_unique<GlDevice>(width_, height_, [this] {
-        SDL_GL_SwapWindow(window_);
-        pacer_->FramePresented();
-      });
-      if (device_->DrawsIntoOwnPicture() || depthBuffer) break;
-      device_.reset();
-      SDL_GL_DeleteContext(context_);
-      SDL_DestroyWindow(window_);
-    }
+    // The window has a depth buffer: frames whose backdrop is not kept (and
+    // every frame, where the driver cannot draw into textures) are drawn
+    // straight into it.
+    OpenGlWindow(options.title, w, h, flags);
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    device_ = std::make_unique<GlDevice>(width_, height_, [this] {
+      SDL_GL_SwapWindow(window_);
+      pacer_->FramePresented();
+    });
     SetDevice(device_.get());
     mouse_.SetFocus(true);
   }
 
   // Opens the window and its OpenGL 3.3 context, made current; with
-  // `depthBuffer` a 24-bit depth buffer, or 16 bits where that is refused.
+  // a depth buffer of 24 bits at least, or 16 where that is refused.
   // Where the graphics driver gives no OpenGL 3.3 context at all, Mesa's
   // software renderer is asked for instead.
-  void OpenGlWindow(const std::string& title, int w, int h, Uint32 flags, bool depthBuffer) {
+  void OpenGlWindow(const std::string& title, int w, int h, Uint32 flags) {
     window_ = nullptr;
     for (bool software : {false, true}) {
       if (software) {
@@ -167,7 +159,7 @@ class SdlWindow : public Window {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
       }
       for (int depth : {24, 16}) {
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBuffer ? depth : 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    w, h, flags);
         if (!window_) continue;

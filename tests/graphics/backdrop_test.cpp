@@ -9,15 +9,20 @@
 namespace {
 
 // A null device that keeps backdrops: it counts the pictures it would save
-// and put back, and records every draw it is really asked to make.
+// and put back and the frames it is told will not be kept, and records every
+// draw it is really asked to make.
 class BackdropDevice : public NullDevice {
  public:
-  int saves = 0, restores = 0;
+  int saves = 0, restores = 0, unkept = 0;
 
  protected:
   bool KeepsBackdrops() const override { return true; }
   void SaveBackdrop() override { ++saves; }
   void RestoreBackdrop() override { ++restores; }
+  void DrawFrameUnkept() override {
+    EXPECT_TRUE(Draws().empty()) << "told after the frame's drawing began";
+    ++unkept;
+  }
 };
 
 GeometryBatch OneTriangleBatch(const TextureRef& texture) {
@@ -144,16 +149,19 @@ TEST_F(BackdropTest, ABackdropChangingEveryFrameIsNotCopied) {
   DrawFrame(scene);
   Scene turning = scene;
   int saves = device.saves;
+  const int unkept = device.unkept;
   for (int frame = 1; frame <= 5; ++frame) {
     turning.view.m[3][0] = 0.1f * frame;
     DrawFrame(turning);
     EXPECT_EQ(device.Draws().size(), 3u) << "frame " << frame;
+    EXPECT_EQ(device.unkept, unkept + frame) << "frame " << frame;
   }
   EXPECT_EQ(device.saves, saves);
   DrawFrame(turning);
   EXPECT_EQ(device.saves, saves + 1);
   DrawFrame(turning);
   EXPECT_EQ(device.Draws().size(), 1u) << "put back";
+  EXPECT_EQ(device.unkept, unkept + 5) << "kept and put-back frames are not told";
 
   Scene changing = turning;
   saves = device.saves;

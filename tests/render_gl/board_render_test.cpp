@@ -293,10 +293,11 @@ TEST_F(BoardRenderTest, EnlargedTextureLooksTheSameWithoutItsSmallerLevels) {
   EXPECT_EQ(differing, 0u);
 }
 
-// A backdrop drawn alike frame after frame is soon put back instead of drawn
-// (once its collections are kept on the device and the same calls have come
-// twice): colour and depth as drawn (a square below the board stays hidden,
-// one above it shows), and a turned camera draws it anew.
+// A backdrop drawn alike frame after frame is soon kept and then put back
+// instead of drawn: colour and depth as drawn (a square below the board stays
+// hidden, one above it shows), and a turned camera draws it anew. Its first
+// frame, not kept, goes straight into the window and looks the same, up to
+// the rounding of the window's colour format.
 TEST_F(BoardRenderTest, KeptBackdropComesBackWithItsColourAndDepth) {
   DrawFieldCollection below = MakeQuad({2, -0.5f, 2}, {0, 0, 4}, {4, 0, 0}, nullptr, 0, 0, 1, 1);
   DrawFieldCollection above = MakeQuad({3, 0.5f, 1}, {0, 0, 1}, {1, 0, 0}, nullptr, 0, 0, 1, 1);
@@ -305,16 +306,30 @@ TEST_F(BoardRenderTest, KeptBackdropComesBackWithItsColourAndDepth) {
     above.Draw();
   };
   Device& d = TheDevice();
-  const int restoredBefore = d.BackdropsRestored();
-  Image drawn = Render(kWhiteView, extra, true, true);
-  Image restored;
-  for (int frame = 0; frame < 6 && d.BackdropsRestored() == restoredBefore; ++frame)
-    restored = Render(kWhiteView, extra, true, true);
+  Camera turned = kWhiteView;
+  turned.alpha = 1;
+  Render(turned, extra, true, true);  // whatever was kept before is left behind
+  const int keptBefore = d.BackdropsKept(), restoredBefore = d.BackdropsRestored();
+  Image unkept = Render(kWhiteView, extra, true, true);
+  ASSERT_EQ(d.BackdropsKept(), keptBefore);
+  Image drawn;
+  for (int frame = 0; frame < 6 && d.BackdropsKept() == keptBefore; ++frame)
+    drawn = Render(kWhiteView, extra, true, true);
+  ASSERT_EQ(d.BackdropsKept(), keptBefore + 1);
+  Image restored = Render(kWhiteView, extra, true, true);
   ASSERT_EQ(d.BackdropsRestored(), restoredBefore + 1);
   SaveArtefact(restored, "render_backdrop_restored.png");
-  size_t differing = 0;
-  for (size_t i = 0; i < drawn.pixels.size(); ++i) differing += drawn.pixels[i] != restored.pixels[i];
+  size_t differing = 0, apart = 0;
+  for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+    differing += drawn.pixels[i] != restored.pixels[i];
+    for (int shift : {0, 8, 16}) {
+      const int a = static_cast<int>(drawn.pixels[i] >> shift & 0xFF);
+      const int b = static_cast<int>(unkept.pixels[i] >> shift & 0xFF);
+      apart += std::abs(a - b) > 1;
+    }
+  }
   EXPECT_EQ(differing, 0u);
+  EXPECT_EQ(apart, 0u) << "channels more than 1 apart between the window and the own picture";
   ExpectColorAt(restored, ProjectToPixel(d, {3.5f, 0.5f, 1.5f}),
                 Fogged(0xFFFFFFFFu, kFog, kFogStart, kFogEnd, EyeDepth(d, {3.5f, 0.5f, 1.5f})),
                 "square above the board");
@@ -322,8 +337,6 @@ TEST_F(BoardRenderTest, KeptBackdropComesBackWithItsColourAndDepth) {
                 Fogged(kDark, kFog, kFogStart, kFogEnd, EyeDepth(d, {4.5f, 0, 4.5f})),
                 "board over the square below it");
 
-  Camera turned = kWhiteView;
-  turned.alpha = 1;
   Image other = Render(turned, extra, true, true);
   EXPECT_EQ(d.BackdropsRestored(), restoredBefore + 1);
   differing = 0;

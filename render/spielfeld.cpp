@@ -30,6 +30,31 @@ void AppendSquare(std::vector<TexturedVertex>& out, int c, int r) {
   out.push_back(v(x, z + 1));
 }
 
+// The ground as a ring around the board: a software rasteriser would test
+// every pixel of the ground under the squares against their depth in vain.
+// The ring reaches kGroundUnderBoard under the board's edges, as deep as
+// any allowed eye sees under them through the step between the squares and
+// the ground. One strip, outer and inner corners in turn, so that every
+// edge is shared whole (no T-joints to leave cracks); the texture spans the
+// whole ground as if it were one quad.
+TexturedItem GroundRing(const TextureRef& texture) {
+  const float low = kRoomLow, high = kRoomLow + kRoomSize;
+  const float in = kGroundUnderBoard, out = 8 - kGroundUnderBoard;
+  const float outer[4][2] = {{low, low}, {high, low}, {high, high}, {low, high}};
+  const float inner[4][2] = {{in, in}, {out, in}, {out, out}, {in, out}};
+  auto at = [&](const float (&p)[2]) {
+    return TexturedVertex{p[0], kGroundHeight, p[1], (p[0] - low) / kRoomSize,
+                          (p[1] - low) / kRoomSize};
+  };
+  TexturedItem ring;
+  ring.Texture = texture;
+  for (int k = 0; k <= 4; ++k) {
+    ring.Strip.push_back(at(outer[k % 4]));
+    ring.Strip.push_back(at(inner[k % 4]));
+  }
+  return ring;
+}
+
 }  // namespace
 
 SpielFeld::SpielFeld() {
@@ -87,13 +112,16 @@ void SpielFeld::SetField(const std::string& TW, const std::string& TS, const std
   TextureRef ground = LoadTexture(TG, kTextureSize, kTextureSize, kSpanning);
   TextureRef wall = LoadTexture(TB, kTextureSize, kTextureSize);
 
+  // The walls go before the ground: the ground never hides a wall, while a
+  // wall seen from beyond it hides some of the ground, which then fails the
+  // depth test instead of being shaded.
   DrawFieldCollection surroundings;
   const float low = kRoomLow, size = kRoomSize, y = kGroundHeight;
-  surroundings.Add(MakeQuad({low, y, low}, {0, 0, size}, {size, 0, 0}, ground, 0, 0, 1, 1));
   for (const float p : {0.0f, size}) {
     surroundings.Add(MakeQuad({low, y, low + p}, {0, kWallHeight, 0}, {size, 0, 0}, wall, 0, 1, 7, 0));
     surroundings.Add(MakeQuad({low + p, y, low}, {0, kWallHeight, 0}, {0, 0, size}, wall, 0, 1, 7, 0));
   }
+  surroundings.AddItem(GroundRing(ground));
 
   darkTexture_ = std::move(dark);
   lightTexture_ = std::move(light);

@@ -2,7 +2,8 @@
 // SpielFeld: the 3D chessboard and its surroundings. 64 textured squares on
 // the ground plane (square (c, r) covers c..c+1 in x and r..r+1 in z at
 // height 0; (0, 0) is dark), a ground 3 units wider on every side just below
-// them, and four walls closing the ground in. The textures of light squares,
+// them (left out under the board but for a rim along its edges), and four
+// walls closing the ground in. The textures of light squares,
 // dark squares, ground and walls are chosen by line index from the list files
 // "whitefields.txt", "blackfields.txt", "grounds.txt" and "borders.txt".
 
@@ -14,6 +15,12 @@
 #include "platform/vertex.h"
 #include "render/field_collection.h"
 #include "render/sky.h"
+
+// How far the ground reaches in under the board's edges. An eye sees under
+// an edge through the step down to the ground, at most (step) x (its
+// distance from the edge) / (its height) deep: 0.18 from the lowest eye
+// inside the walls.
+constexpr float kGroundUnderBoard = 0.25f;
 
 class SpielFeld {
  public:

@@ -1,14 +1,50 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <regex>
 #include <sstream>
 
 #include "platform/null_device.h"
 #include "render/board_bench.h"
 #include "render/spielfeld.h"
+#include "shell/camera.h"
 #include "temp_folder.h"
 
 namespace {
+
+using Triangle = std::array<TexturedVertex, 3>;
+
+// The ground's triangles, from whatever strips and lists carry its texture.
+std::vector<Triangle> GroundTriangles(const SpielFeld& board) {
+  std::vector<Triangle> out;
+  for (const TexturedItem& item : board.Surroundings().TexturedItems()) {
+    if (item.Texture != board.GroundTexture()) continue;
+    for (size_t k = 0; k + 2 < item.Strip.size(); ++k)
+      out.push_back({item.Strip[k], item.Strip[k + 1], item.Strip[k + 2]});
+    for (size_t k = 0; k + 2 < item.List.size(); k += 3)
+      out.push_back({item.List[k], item.List[k + 1], item.List[k + 2]});
+  }
+  return out;
+}
+
+// The ground triangles over the floor point (x, z), with the texture
+// coordinates each gives it.
+std::vector<std::array<float, 2>> GroundAt(const std::vector<Triangle>& ground, float x, float z) {
+  std::vector<std::array<float, 2>> found;
+  for (const Triangle& t : ground) {
+    const float ax = t[1].x - t[0].x, az = t[1].z - t[0].z, bx = t[2].x - t[0].x,
+                bz = t[2].z - t[0].z;
+    const float det = ax * bz - az * bx;
+    if (det == 0) continue;
+    const float px = x - t[0].x, pz = z - t[0].z;
+    const float s = (px * bz - pz * bx) / det, u = (ax * pz - az * px) / det;
+    if (s < 0 || u < 0 || s + u > 1) continue;
+    found.push_back({t[0].tu + s * (t[1].tu - t[0].tu) + u * (t[2].tu - t[0].tu),
+                     t[0].tv + s * (t[1].tv - t[0].tv) + u * (t[2].tv - t[0].tv)});
+  }
+  return found;
+}
 
 // Four list files of three choices each, every choice its own picture.
 class BoardTest : public ::testing::Test {
@@ -82,7 +118,9 @@ TEST_F(BoardTest, SquaresAlternateWithTheDarkOneAtTheCorner) {
   for (const auto& v : s) EXPECT_EQ(v.y, 0);
 }
 
-TEST_F(BoardTest, DrawsDarkThenLightSquaresThenGroundAndWalls) {
+// Nearer surfaces first, so that what they hide fails the depth test before
+// it is shaded: no wall is ever hidden by the ground.
+TEST_F(BoardTest, DrawsDarkThenLightSquaresThenWallsAndGround) {
   SpielFeld board;
   device.BeginScene();
   board.Draw();
@@ -91,14 +129,73 @@ TEST_F(BoardTest, DrawsDarkThenLightSquaresThenGroundAndWalls) {
   EXPECT_EQ(d[0].texture, board.DarkTexture().get());
   EXPECT_EQ(d[0].primitiveCount, 64);
   EXPECT_EQ(d[1].texture, board.LightTexture().get());
-  EXPECT_EQ(d[2].texture, board.GroundTexture().get());
-  EXPECT_EQ(d[2].textured[0].y, -0.02f);  // just below the squares
-  for (int wall = 3; wall < 7; ++wall) {
+  EXPECT_EQ(d[6].texture, board.GroundTexture().get());
+  EXPECT_EQ(d[6].textured[0].y, -0.02f);  // just below the squares
+  for (int wall = 2; wall < 6; ++wall) {
     EXPECT_EQ(d[wall].texture, board.WallTexture().get());
     float top = 0;
     for (const auto& v : d[wall].textured) top = std::max(top, v.y);
     EXPECT_FLOAT_EQ(top, 3.98f);
   }
+}
+
+// The ground is left out under the board but for a rim: every point of the
+// floor around the board lies on exactly one ground triangle, textured as
+// one quad over the whole floor would texture it, and no point well under
+// the board does.
+TEST_F(BoardTest, GroundCoversTheFloorAroundTheBoardOnce) {
+  SpielFeld board;
+  const std::vector<Triangle> ground = GroundTriangles(board);
+  ASSERT_FALSE(ground.empty());
+  for (const Triangle& t : ground)
+    for (const TexturedVertex& v : t) EXPECT_EQ(v.y, -0.02f);
+  const float in = kGroundUnderBoard, out = 8 - kGroundUnderBoard;
+  // Points off every edge and seam (x - z is never 0, x + z never 8).
+  for (float x = -2.97f; x < 11; x += 0.13f)
+    for (float z = -2.91f; z < 11; z += 0.13f) {
+      const auto found = GroundAt(ground, x, z);
+      const bool underBoard = x > in && x < out && z > in && z < out;
+      ASSERT_EQ(found.size(), underBoard ? 0u : 1u) << x << "," << z;
+      if (underBoard) continue;
+      EXPECT_NEAR(found[0][0], (x + 3) / 14, 1e-5f) << x << "," << z;
+      EXPECT_NEAR(found[0][1], (z + 3) / 14, 1e-5f) << x << "," << z;
+    }
+}
+
+// Wherever the eye may be, a ray that passes just beside an edge of the
+// board reaches the ground on a ground triangle, also where it goes on
+// under the board through the step between the squares and the ground.
+TEST_F(BoardTest, NoEyeSeesUnderTheBoardPastTheGround) {
+  SpielFeld board;
+  const std::vector<Triangle> ground = GroundTriangles(board);
+  using B = CameraBounds;
+  struct Region {
+    float low, high, bottom, top;
+  };
+  const Region regions[] = {{B::kInnerLow, B::kInnerHigh, B::kLowest, B::kWallTop},
+                            {B::kOuterLow, B::kOuterHigh, B::kWallTop, B::kHighest}};
+  int under = 0;
+  for (const Region& r : regions)
+    for (int i = 0; i <= 6; ++i)
+      for (int j = 0; j <= 6; ++j)
+        for (float y : {r.bottom, r.bottom + 1, r.top}) {
+          const Vector3 eye{r.low + (r.high - r.low) * i / 6, y, r.low + (r.high - r.low) * j / 6};
+          for (int k = 0; k <= 32; ++k) {
+            const float along = 8.0f * k / 32;
+            // Just outside each of the four edges, at the squares' height.
+            const Vector3 beside[4] = {{along, 0, -1e-3f}, {along, 0, 8 + 1e-3f},
+                                       {-1e-3f, 0, along}, {8 + 1e-3f, 0, along}};
+            for (const Vector3& p : beside) {
+              const float t = (eye.y + 0.02f) / (eye.y - p.y);
+              const float x = eye.x + t * (p.x - eye.x), z = eye.z + t * (p.z - eye.z);
+              if (x > 0 && x < 8 && z > 0 && z < 8) ++under;
+              ASSERT_EQ(GroundAt(ground, x, z).size(), 1u)
+                  << "from " << eye.x << "," << eye.y << "," << eye.z << " beside " << p.x << ","
+                  << p.z << " to " << x << "," << z;
+            }
+          }
+        }
+  EXPECT_GT(under, 100);  // the step is seen through from many of them
 }
 
 TEST_F(BoardTest, BadChoicesNameTheFileAndLeaveTheBoardAlone) {

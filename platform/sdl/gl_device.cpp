@@ -127,7 +127,8 @@ void GlDevice::BindFrame() {
 }
 
 void GlDevice::DrawFrameUnkept() {
-  if (!frame_ || !windowHasDepth_ || intoWindow_) return;
+  // The plain way draws every frame into the own picture, as before.
+  if (!frame_ || !windowHasDepth_ || intoWindow_ || PlainRendering()) return;
   Flush();
   intoWindow_ = true;
   BindFrame();

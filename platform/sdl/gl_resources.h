@@ -17,8 +17,8 @@ using AliveFlag = std::shared_ptr<bool>;
 
 // With ZORVANE_PLAIN_RENDERING set, the device draws the plain way, as
 // before it was made faster (each part in its order, every frame drawn in
-// full, no triangle culled): the same picture, to compare the faster ways
-// with.
+// full into the own picture, no triangle culled): the same picture, to
+// compare the faster ways with.
 bool PlainRendering();
 
 // A texture from a full mip chain: wrap addressing and trilinear filtering

@@ -33,8 +33,15 @@ GlTexture::GlTexture(const std::string& name, const std::vector<Image>& mipChain
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  // Drawn smaller than its pixels, a texture is sampled from the one level
+  // nearest the pixel's size rather than blended from two: the pictures stay
+  // the same to the eye, and a software rasteriser filters once a pixel
+  // instead of twice (the walls and figures of a turning frame). Plain
+  // rendering keeps the blend as the reference.
+  const GLint minify = levels == 1        ? GL_LINEAR
+                       : PlainRendering() ? GL_LINEAR_MIPMAP_LINEAR
+                                          : GL_LINEAR_MIPMAP_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 

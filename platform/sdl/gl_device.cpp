@@ -24,7 +24,9 @@ float FloatOfBits(int32_t bits) {
   return f;
 }
 
-bool WindowHasDepthBuffer() {
+// Whether the window's depth buffer is as fine as the own picture's (24 bits
+// at least), so that a frame drawn into it shows what the own picture would.
+bool WindowDepthIsFine() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   GLint type = GL_NONE, bits = 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
@@ -34,7 +36,7 @@ bool WindowHasDepthBuffer() {
                                           &bits);
   while (glGetError() != GL_NO_ERROR) {
   }
-  return type != GL_NONE && bits > 0;
+  return type != GL_NONE && bits >= 24;
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ GlDevice::GlDevice(int width, int height, std::function<void()> swap)
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
-  windowHasDepth_ = WindowHasDepthBuffer();
+  windowDepthFine_ = WindowDepthIsFine();
   MakeFrameTargets();
   glDisable(GL_CULL_FACE);
   glDepthFunc(GL_LEQUAL);
@@ -128,7 +130,7 @@ void GlDevice::BindFrame() {
 
 void GlDevice::DrawFrameUnkept() {
   // The plain way draws every frame into the own picture, as before.
-  if (!frame_ || !windowHasDepth_ || intoWindow_ || PlainRendering()) return;
+  if (!frame_ || !windowDepthFine_ || intoWindow_ || PlainRendering()) return;
   Flush();
   intoWindow_ = true;
   BindFrame();

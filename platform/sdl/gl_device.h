@@ -98,9 +98,9 @@ class GlDevice : public Device {
   // The picture drawn into and the kept backdrop; both empty when the driver
   // cannot draw into textures, and then the device draws into the window.
   std::unique_ptr<GlFrameTarget> frame_, backdrop_;
-  // Whether the window has a depth buffer to draw frames into, and whether
-  // this frame goes there instead of into the own picture.
-  bool windowHasDepth_ = false;
+  // Whether the window has a depth buffer fine enough to draw frames into,
+  // and whether this frame goes there instead of into the own picture.
+  bool windowDepthFine_ = false;
   bool intoWindow_ = false;
   bool clearPending_ = false;
   uint32_t clearColor_ = 0;

@@ -33,10 +33,6 @@ class GlDevice : public Device {
   // into are made anew at that size, the kept backdrop is dropped.
   void Resize(int width, int height);
 
-  // Whether frames are drawn into pictures of the device's own (else into
-  // the window, where the driver cannot draw into textures).
-  bool DrawsIntoOwnPicture() const { return frame_ != nullptr; }
-
   void EndScene() override { Flush(); }
   void Present() override;
   int BackBufferWidth() const override { return width_; }

@@ -1,8 +1,9 @@
 #pragma once
 // GlFrameTarget: a picture of the window's size that the device draws into
 // instead of the window's own buffer: a colour and a depth texture behind
-// one framebuffer object. The device draws each frame into one and copies
-// its colour to the window to present it; a second one keeps the backdrop.
+// one framebuffer object. The device draws a frame whose backdrop may be
+// kept or put back into one and copies its colour to the window to present
+// it; a second one keeps the backdrop.
 // Copies between two targets are plain memory copies for the driver (same
 // size, same formats, no flip), unlike copies to and from the window's
 // buffer, which a software renderer draws as a textured square.
